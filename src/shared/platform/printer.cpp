@@ -1,0 +1,101 @@
+#include "shared/platform/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "shared/platform/descriptor.h"
+#include "shared/platform/failure.h"
+#include "shared/platform/signals.h"
+
+namespace tarnwick {
+namespace {
+
+using std::chrono::milliseconds;
+
+bool Send(const Descriptor& sink, std::string_view text, milliseconds patience) {
+  while (!text.empty()) {
+    pollfd room{sink.Number(), POLLOUT, 0};
+    if (poll(&room, 1, static_cast<int>(patience.count())) != 1) return false;
+    const ssize_t written = write(sink.Number(), text.data(), text.size());
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool AppendToPort(const Path& path, std::string_view text, milliseconds patience) {
+  // With O_NONBLOCK a pipe that nobody reads fails at once.
+  Descriptor port(open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  return port.IsOpen() && Send(port, text, patience) && port.Close();
+}
+
+// The spooler is cut off from the terminal: it can neither chatter nor ask for a password there.
+std::optional<pid_t> StartSpooler(const Descriptor& job) {
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_adddup2(&streams, job.Number(), STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+
+  std::string name = "lp";
+  const std::array<char*, 2> arguments{name.data(), nullptr};
+  pid_t spooler = 0;
+  const int error =
+      posix_spawnp(&spooler, name.c_str(), &streams, &attributes, arguments.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&streams);
+  return error == 0 ? std::optional(spooler) : std::nullopt;
+}
+
+bool EndsWell(pid_t spooler, milliseconds patience) {
+  constexpr milliseconds kStep{2};
+  int status = 0;
+  for (milliseconds waited{0}; waited < patience; waited += kStep) {
+    const pid_t ended = waitpid(spooler, &status, WNOHANG);
+    if (ended != 0) return ended == spooler && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::this_thread::sleep_for(kStep);
+  }
+  kill(-spooler, SIGKILL);
+  waitpid(spooler, &status, 0);
+  return false;
+}
+
+bool Spool(std::string_view text, milliseconds patience) {
+  const Descriptor job(memfd_create("print job", MFD_CLOEXEC));
+  if (!job.IsOpen() || !Send(job, text, patience)) return false;
+  lseek(job.Number(), 0, SEEK_SET);
+  const std::optional<pid_t> spooler = StartSpooler(job);
+  return spooler && EndsWell(*spooler, patience);
+}
+
+}  // namespace
+
+void Print(const Path& folder, std::string_view text, milliseconds patience) {
+  const SignalHandler reader_gone(SIGPIPE, SIG_IGN);
+  const SignalHandler size_limit(SIGXFSZ, SIG_IGN);
+  const Path port = Locate(folder, "LPT1");
+  if (HasEntry(port) ? AppendToPort(port, text, patience) : Spool(text, patience)) return;
+  throw Failure("Printer not ready",
+                "printing. Put a file, a pipe or a link to a device named LPT1 into the data "
+                "folder, or have no LPT1 there and give the spooler lp a default printer.");
+}
+
+}  // namespace tarnwick

@@ -36,6 +36,7 @@ bool IsInSituation(const ClubGame& game, LeagueCode league, TeamViewSituation si
 
 GameLog BuildGameLog(Games season, const LogFilter& filter) {
   GameLog log;
+  if (filter.Team.IsBlank()) return log;  // an empty place of the team pick
   for (const GameRecord& record : season) {
     for (const ClubGame& game : BothSides(record)) {
       if (game.Own().Team == filter.Team &&

@@ -49,7 +49,8 @@ void DrawPage(Screen& screen, const RankedTable& table, const std::vector<Ranked
               const Window& window) {
   window.ForEachVisible(rows, [&](int slot, std::size_t index, const RankedRow& ranked) {
     const RowPen row = screen.Row(4 + 2 * slot);
-    row.In(kNote).Figure(2, "##", index + 1);
+    const std::size_t rank = index + 1;
+    row.In(kNote).Figure(2, rank < 100 ? "##" : "###", rank);
     row.Text(5, table.Teams[ranked.Team].Name);
     for (std::size_t column = 0; column < table.Heads.size(); ++column) {
       row.Text(table.Heads[column].Column, table.Cells[column][ranked.Team].Text);

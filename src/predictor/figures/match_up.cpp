@@ -44,7 +44,7 @@ std::vector<MatchUpGame> MatchUpGames(Games day, const PastGames& past, MatchUpO
 MatchUpLog RecentLog(const ClubGame& today, const PastGames& past, MatchUpOf subject, int limit) {
   MatchUpLog log{today.Own().Team, today.Own().Pitcher, {}, {}};
   ForEachRecent(
-      past.Of(log.Team), limit,
+      past.Of(today.Own().Team), limit,
       [&](const ClubGame& game) { return Concerns(subject, game, today); },
       [&](const ClubGame& game) {
         log.Entries.push_back(game);

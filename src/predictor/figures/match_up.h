@@ -1,6 +1,7 @@
 // The recent form of the two clubs of a game, or of its two starters.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "predictor/figures/past_games.h"
@@ -29,8 +30,8 @@ std::vector<MatchUpGame> MatchUpGames(Games day, const PastGames& past, MatchUpO
 
 // Recent played games, newest first, with or without a box score.
 struct MatchUpLog {
-  Name Team;
-  Name Starter;
+  std::string_view Team;  // both refer to today's game
+  std::string_view Starter;
   std::vector<ClubGame> Entries;
   Record Results;
 };

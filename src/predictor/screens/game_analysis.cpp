@@ -94,11 +94,13 @@ void DrawPanel(Screen& screen, const ClubGame& today, const SituationForecast& f
     row.Figure(left + 35, "##.##", forecast.SituationScores[k]);
   }
   screen.Row(17, kPrompt).Text(left + 2, "Predicted FINAL SCORE...........");
-  screen.Row(17, kNote).Figure(left + 35, "##.##", forecast.PredictedScore);
 }
 
-void DrawVerdict(Screen& screen, const PickRow& pick, TotalCall total) {
+void DrawVerdict(Screen& screen, const GameRecord& game, BySide<float> scores) {
   constexpr auto kCalls = std::to_array<std::string_view>({"Under", "Over", "Equal"});
+  const PickRow pick = MakePick(game, scores);
+  const TotalCall total = CallTotal(game, scores);
+  screen.Row(17, kNote).Figure(35, "##.##", scores.Fav).Figure(75, "##.##", scores.Dog);
   screen.Write(kPrompt, {{19, 2, "Predicted WINNER........"},
                          {20, 2, "Margin of Victory......."},
                          {21, 2, "Predicted OU Result....."},
@@ -116,7 +118,6 @@ void GameAnalysis(Context& context, const SelectedGame& selected) {
   const std::vector<GameRecord> season = context.Season.ReadGames();
   const BySide<SituationForecast> forecast =
       SituationHandicapper(game, PastGames(season, game.Date), context.Folder.ReadConfig());
-  const BySide<float> scores{forecast.Fav.PredictedScore, forecast.Dog.PredictedScore};
 
   Console& console = context.Ui;
   kFrame.Draw(console);
@@ -124,7 +125,7 @@ void GameAnalysis(Context& context, const SelectedGame& selected) {
   for (const ClubGame& today : BothSides(game)) {
     DrawPanel(console, today, forecast[today.OwnSide()]);
   }
-  DrawVerdict(console, MakePick(game, scores), CallTotal(game, scores));
+  DrawVerdict(console, game, {forecast.Fav.PredictedScore, forecast.Dog.PredictedScore});
   console.PollKey();
 }
 

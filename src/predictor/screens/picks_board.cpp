@@ -111,7 +111,7 @@ void DrawResult(const RowPen& row, const PickRow& pick) {
 }
 
 void DrawPickRows(Screen& screen, const PicksTable& picks, BoardView view, const Window& window) {
-  bool ended = false;  // at the first game that came out even; such games rank last
+  bool ended = false;  // at the first pick without a score: games that came out even rank last
   window.ForEachVisible(picks, [&](int slot, std::size_t index, const PickRow& pick) {
     ended = ended || pick.WinnerScore == 0;
     if (ended) return;

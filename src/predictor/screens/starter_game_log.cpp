@@ -1,6 +1,7 @@
 #include "predictor/screens/starter_game_log.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "shared/screen/boxes.h"
 #include "shared/season/labels.h"
@@ -49,7 +50,8 @@ void DrawStart(const RowPen& row, const ClubGame& game) {
   row.Text(75, ResultLabel(game.Result()));
 }
 
-void Draw(Screen& screen, const MatchUpLog& log, const Name& other_starter, const Window& page) {
+void Draw(Screen& screen, const MatchUpLog& log, std::string_view other_starter,
+          const Window& page) {
   kFrame.Draw(screen);
   screen.RecolorRows(kPrompt, {4});
   screen.Write(

@@ -149,6 +149,7 @@ void CursesTerminal::Lend(const std::function<void()>& action) {
     Repaint();
   };
   Release();
+  signals_.reset();
   try {
     action();
   } catch (...) {
@@ -158,12 +159,20 @@ void CursesTerminal::Lend(const std::function<void()>& action) {
   take_back();
 }
 
+// If a script started the program, the shell may take the terminal before it is released. That
+// stops the program as well, and it must not stop a second time after `fg`.
+void CursesTerminal::Suspend() {
+  Release();
+  if (TerminalSignals::WasContinued()) return Repaint();
+  Lend([] { std::raise(SIGTSTP); });
+}
+
 void CursesTerminal::Release() {
+  if (isendwin()) return;
   ShapeCaret(kUsersCaret);
   wclear(stdscr);  // for terminals without a second screen to go back to
   wrefresh(stdscr);
   endwin();
-  signals_.reset();
 }
 
 void CursesTerminal::Repaint() {
@@ -195,8 +204,9 @@ void CursesTerminal::Paint() {
   }
   wrefresh(stdscr);
   if (caret_) {
+    curs_set(1);
     // Where the style cannot be set, as on the Linux console, "very visible" is a block.
-    curs_set(caret_->Inserting && Capability("Ss").empty() && !Capability("cvvis").empty() ? 2 : 1);
+    if (caret_->Inserting && Capability("Ss").empty() && !Capability("cvvis").empty()) curs_set(2);
     ShapeCaret(caret_->Inserting ? kBlockCaret : kUnderlineCaret);
   }
 }
@@ -228,7 +238,7 @@ bool CursesTerminal::ReadByte(std::optional<milliseconds> limit) {
 }
 
 void CursesTerminal::ServeSignals() {
-  if (TerminalSignals::TakeSuspendRequest()) Lend([] { std::raise(SIGTSTP); });
+  if (TerminalSignals::TakeSuspendRequest()) Suspend();
   if (TerminalSignals::TakeRepaintRequest()) Repaint();
 }
 

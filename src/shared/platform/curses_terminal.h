@@ -28,6 +28,7 @@ class CursesTerminal final : public Terminal {
   void Lend(const std::function<void()>& action);
 
  private:
+  void Suspend();
   void Release();
   void Repaint();
   void Paint();

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -57,17 +59,33 @@ std::optional<FileStatus> ReplaceableFile(const Path& path, const std::string& a
   return status;
 }
 
-void WriteDraft(const Path& draft, const std::optional<FileStatus>& model,
-                std::initializer_list<std::string_view> pieces, const std::string& action) {
-  unlink(draft.c_str());  // a save that was killed may have left one
-  const mode_t mode = model ? model->st_mode & ALLPERMS : kNewFileMode;
-  Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  Require(file.IsOpen(), action);
-  if (model) {
-    // Only root may give a file away, and some file systems know neither owners nor modes.
-    Require(fchown(file.Number(), model->st_uid, model->st_gid) == 0 || errno != EIO, action);
-    Require(fchmod(file.Number(), mode) == 0 || errno == EPERM || errno == ENOTSUP, action);
+// As far as it can be done: only root may give a file away, and some file systems know no owners,
+// modes or access lists.
+void CopyPermissions(const Path& from, const FileStatus& status, const Descriptor& to,
+                     const std::string& action) {
+  const auto attempt = [&](int result) {
+    Require(result == 0 || errno == EPERM || errno == EINVAL || errno == ENOTSUP, action);
+  };
+  attempt(fchown(to.Number(), static_cast<uid_t>(-1), status.st_gid));
+  attempt(fchmod(to.Number(), status.st_mode & ALLPERMS));
+
+  constexpr const char* kAccessList = "system.posix_acl_access";
+  std::array<char, 4096> list{};
+  const ssize_t size = getxattr(from.c_str(), kAccessList, list.data(), list.size());
+  if (size > 0) {
+    attempt(fsetxattr(to.Number(), kAccessList, list.data(), static_cast<std::size_t>(size), 0));
   }
+  attempt(fchown(to.Number(), status.st_uid, static_cast<gid_t>(-1)));
+}
+
+void WriteDraft(const Path& draft, const Path& target,
+                std::initializer_list<std::string_view> pieces, const std::string& action) {
+  const std::optional<FileStatus> earlier = ReplaceableFile(target, action);
+  unlink(draft.c_str());  // a save that was killed may have left one
+  Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       earlier ? S_IRUSR | S_IWUSR : kNewFileMode));
+  Require(file.IsOpen(), action);
+  if (earlier) CopyPermissions(target, *earlier, file, action);
   for (std::string_view piece : pieces) {
     while (!piece.empty()) {
       const ssize_t written = write(file.Number(), piece.data(), piece.size());
@@ -116,7 +134,7 @@ void SaveFile(const Path& path, std::initializer_list<std::string_view> pieces) 
   const Descriptor folder(OpenFolder(target.parent_path() / "."));
   Require(folder.IsOpen(), action);
   try {
-    WriteDraft(draft, ReplaceableFile(target, action), pieces, action);
+    WriteDraft(draft, target, pieces, action);
     Require(rename(draft.c_str(), target.c_str()) == 0, action);
   } catch (...) {
     unlink(draft.c_str());

@@ -63,19 +63,38 @@ std::optional<Keystroke> KeystrokeOf(std::string_view sequence) {
   return std::nullopt;
 }
 
-bool IsControl(char byte) {
-  return static_cast<unsigned char>(byte) < ' ';
+// A terminal's reply to some other program's question: any text up to BEL or ESC and a backslash.
+bool IsControlString(std::string_view sequence) {
+  return sequence.find_first_of("]P_^") == 0;
+}
+
+bool IsComplete(std::string_view sequence) {
+  if (sequence.starts_with(kEscape)) sequence.remove_prefix(1);  // Alt, in rxvt and PuTTY
+  if (sequence.size() <= 1) return sequence.find_first_not_of("[ON]P_^") == 0;
+  if (sequence == "[[") return false;                           // the Linux console's F1 to F5
+  if (sequence.starts_with("[M")) return sequence.size() == 5;  // a mouse click
+  // rxvt ends a shifted key with "$".
+  if (sequence.back() == '$')
+    return sequence.find_first_not_of("[0123456789$") == std::string::npos;
+  return sequence.back() >= '@';
 }
 
 }  // namespace
 
 void KeyDecoder::Feed(char byte) {
-  if (IsInControlString()) return FeedControlString(byte);
-  if (sequence_ && IsControl(byte)) FeedSilence();  // no key's sequence holds a control character
   if (!sequence_) return FeedPlain(byte);
-
+  if (IsControlString(*sequence_)) return FeedControlString(byte);
+  if (*sequence_ == std::string_view(&kEscape, 1) && byte != '[' && byte != 'O') {
+    // The first of the two was the ESC key.
+    keys_.push_back(Keystroke::Plain(kEscape));
+    sequence_->clear();
+  }
+  if (!sequence_->empty() && static_cast<unsigned char>(byte) < ' ') {
+    sequence_.reset();  // it was cut off
+    return FeedPlain(byte);
+  }
   *sequence_ += byte;
-  if (!IsSequenceComplete()) return;
+  if (!IsComplete(*sequence_)) return;
   if (const std::optional<Keystroke> key = KeystrokeOf(*sequence_)) keys_.push_back(*key);
   sequence_.reset();
 }
@@ -83,11 +102,11 @@ void KeyDecoder::Feed(char byte) {
 std::optional<std::chrono::milliseconds> KeyDecoder::Patience() const {
   if (!sequence_) return std::nullopt;
   // The ESC key must act at once; a sequence under way can afford to wait for a slow line.
-  return sequence_->empty() ? 25ms : 250ms;
+  return HasOnlyEscapes() ? 25ms : 250ms;
 }
 
 void KeyDecoder::FeedSilence() {
-  if (sequence_ && sequence_->empty()) keys_.push_back(Keystroke::Plain(kEscape));
+  if (HasOnlyEscapes()) keys_.insert(keys_.end(), sequence_->size() + 1, Keystroke::Plain(kEscape));
   sequence_.reset();
 }
 
@@ -109,21 +128,13 @@ void KeyDecoder::FeedPlain(char byte) {
   }
 }
 
-// A terminal's reply to some other program's question: any text up to BEL or ESC \.
-bool KeyDecoder::IsInControlString() const {
-  return sequence_ && sequence_->find_first_of("]P_^") == 0;
-}
-
 void KeyDecoder::FeedControlString(char byte) {
   if (byte == '\a') sequence_.reset();
   if (byte == kEscape) sequence_.emplace();  // which goes on to swallow the backslash
 }
 
-bool KeyDecoder::IsSequenceComplete() const {
-  const std::string_view sequence = *sequence_;
-  if (sequence.size() == 1) return sequence != "[" && sequence != "O" && !IsInControlString();
-  if (sequence == "[[") return false;                       // the Linux console's F1 to F5
-  return sequence.back() >= '@' || sequence.back() == '$';  // rxvt ends shifted keys with "$"
+bool KeyDecoder::HasOnlyEscapes() const {
+  return sequence_ && sequence_->find_first_not_of(kEscape) == std::string::npos;
 }
 
 }  // namespace tarnwick

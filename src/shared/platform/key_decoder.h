@@ -25,8 +25,7 @@ class KeyDecoder {
  private:
   void FeedPlain(char byte);
   void FeedControlString(char byte);
-  bool IsInControlString() const;
-  bool IsSequenceComplete() const;
+  bool HasOnlyEscapes() const;
 
   std::optional<std::string> sequence_;  // what has followed an ESC so far
   std::deque<Keystroke> keys_;

@@ -23,21 +23,40 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// Asks `is_done` until it says yes, or until the patience has run out.
+bool WaitUntil(milliseconds patience, auto is_done) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!is_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(milliseconds{2});
+  }
+  return true;
+}
+
 bool Send(const Descriptor& sink, std::string_view text, milliseconds patience) {
   while (!text.empty()) {
-    pollfd room{sink.Number(), POLLOUT, 0};
-    if (poll(&room, 1, static_cast<int>(patience.count())) != 1) return false;
-    const ssize_t written = write(sink.Number(), text.data(), text.size());
+    ssize_t written = 0;
+    WaitUntil(patience, [&] {
+      written = write(sink.Number(), text.data(), text.size());
+      return written >= 0 || errno != EAGAIN;
+    });
     if (written <= 0) return false;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  // A device may drop what it has not yet sent when it is closed.
+  pollfd drained{sink.Number(), POLLOUT, 0};
+  return poll(&drained, 1, static_cast<int>(patience.count())) == 1;
 }
 
 bool AppendToPort(const Path& path, std::string_view text, milliseconds patience) {
   // With O_NONBLOCK a pipe that nobody reads fails at once.
   Descriptor port(open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  return port.IsOpen() && Send(port, text, patience) && port.Close();
+  if (!port.IsOpen()) return false;
+  const off_t earlier_size = lseek(port.Number(), 0, SEEK_END);
+  if (Send(port, text, patience)) return port.Close();
+  // An ordinary file is not left with half a sheet; anything else refuses this.
+  [[maybe_unused]] const int refused = ftruncate(port.Number(), earlier_size);
+  return false;
 }
 
 // The spooler is cut off from the terminal: it can neither chatter nor ask for a password there.
@@ -66,12 +85,9 @@ std::optional<pid_t> StartSpooler(const Descriptor& job) {
 }
 
 bool EndsWell(pid_t spooler, milliseconds patience) {
-  constexpr milliseconds kStep{2};
-  int status = 0;
-  for (milliseconds waited{0}; waited < patience; waited += kStep) {
-    const pid_t ended = waitpid(spooler, &status, WNOHANG);
-    if (ended != 0) return ended == spooler && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::this_thread::sleep_for(kStep);
+  int status = -1;
+  if (WaitUntil(patience, [&] { return waitpid(spooler, &status, WNOHANG) != 0; })) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   kill(-spooler, SIGKILL);
   waitpid(spooler, &status, 0);
@@ -82,6 +98,7 @@ bool Spool(std::string_view text, milliseconds patience) {
   const Descriptor job(memfd_create("print job", MFD_CLOEXEC));
   if (!job.IsOpen() || !Send(job, text, patience)) return false;
   lseek(job.Number(), 0, SEEK_SET);
+  const SignalHandler exit_status_kept(SIGCHLD, SIG_DFL);
   const std::optional<pid_t> spooler = StartSpooler(job);
   return spooler && EndsWell(*spooler, patience);
 }

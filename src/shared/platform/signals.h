@@ -25,12 +25,12 @@ class HeldSignals {
   sigset_t earlier_{};
 };
 
-// A signal that the program's parent chose to ignore stays ignored.
+// A signal that the program's parent chose to ignore stays ignored, unless SIG_DFL is asked for.
 class SignalHandler {
  public:
   SignalHandler(int signal, void (*handler)(int), int flags = 0) : signal_(signal) {
     sigaction(signal, nullptr, &earlier_);
-    if (earlier_.sa_handler == SIG_IGN) return;
+    if (earlier_.sa_handler == SIG_IGN && handler != SIG_DFL) return;
     SignalAction action{};
     action.sa_handler = handler;
     action.sa_flags = flags;

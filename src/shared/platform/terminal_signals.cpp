@@ -50,8 +50,9 @@ TerminalSignals::TerminalSignals(const termios& shell_mode) : held_({SIGTSTP, SI
     stack = {.ss_sp = state.Stack.data(), .ss_flags = 0, .ss_size = state.Stack.size()};
     sigaltstack(&stack, nullptr);
   }
-  for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
-                           SIGILL, SIGTRAP, SIGSYS, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU}) {
+  for (const int signal : {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGABRT, SIGSEGV, SIGBUS,
+                           SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,    SIGALRM, SIGUSR1, SIGUSR2,
+                           SIGXCPU, SIGXFSZ, SIGPIPE, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR}) {
     handlers_.emplace_back(signal, RestoreAndEnd, SA_ONSTACK);
   }
   handlers_.emplace_back(SIGTSTP, RequestSuspend);
@@ -69,6 +70,11 @@ bool TerminalSignals::TakeSuspendRequest() {
 
 bool TerminalSignals::TakeRepaintRequest() {
   return Take(state.RepaintRequested);
+}
+
+bool TerminalSignals::WasContinued() {
+  sigset_t pending;
+  return sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1;
 }
 
 }  // namespace tarnwick

@@ -27,6 +27,9 @@ class TerminalSignals {
   static bool TakeSuspendRequest();
   static bool TakeRepaintRequest();
 
+  // True if the program has been stopped and continued since it last waited for input.
+  static bool WasContinued();
+
  private:
   HeldSignals held_;
   std::list<SignalHandler> handlers_;

@@ -30,8 +30,10 @@ void RunOnTerminal(Program program) {
     }
   } catch (const QuietFailure&) {
     throw;
-  } catch (const Failure& failure) {
-    FatalErrorReport(console, failure.what());
+  } catch (const TerminalClosed&) {
+    throw;
+  } catch (const std::exception& error) {
+    FatalErrorReport(console, error.what());
     throw;
   }
 }

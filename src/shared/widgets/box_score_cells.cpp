@@ -1,5 +1,7 @@
 #include "shared/widgets/box_score_cells.h"
 
+#include <algorithm>
+
 #include "shared/season/sums.h"
 
 namespace tarnwick {
@@ -24,7 +26,7 @@ void DrawPitchingCells(const RowPen& row, int column, const TeamSide& side) {
       .Figure(column + 20, "##", side.PitHR)
       .Figure(column + 23, "###", side.PitPT)
       .Figure(column + 27, "###", side.PitST)
-      .Figure(column + 31, ".###", Quotient(side.PitST, side.PitPT), ".000")
+      .Figure(column + 31, ".###", Quotient(std::max<int>(side.PitST, 0), side.PitPT), ".000")
       .Figure(column + 36, "##", side.PitBF)
       .Figure(column + 39, ".###", Quotient(side.PitH, side.PitBF), ".000");
 }

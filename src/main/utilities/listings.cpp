@@ -1,5 +1,6 @@
 #include "main/utilities/listings.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,15 @@ void NoGamesNotice(Console& console) {
 
 constexpr std::string_view kMissing = "Error!";
 
-// Of a part of the box score that needs all of these numbers.
-std::string_view Verdict(auto... numbers) {
-  if (((numbers == 0) || ...)) return kMissing;
-  return ((numbers > 0) && ...) ? "**OK**" : "";
+// Of a part of the box score that is there if this number is above 0.
+std::string_view Verdict(auto number) {
+  if (number == 0) return kMissing;
+  return number > 0 ? "**OK**" : "";
+}
+
+// The same where both sides need theirs.
+std::string_view Verdict(int fav, int dog) {
+  return fav == 0 || dog == 0 ? kMissing : Verdict(std::min(fav, dog));
 }
 
 Listing MissingDataListing(Games season) {

@@ -13,10 +13,10 @@ std::vector<GameRecord> DayGameRecords(Games season, DateCode date) {
 }
 
 PastGames::PastGames(Games season, DateCode date) {
-  for (auto record = season.rbegin(); record != season.rend(); ++record) {
-    if (record->Date >= date || !record->IsPlayedGame()) continue;
-    for (const ClubGame& game : BothSides(*record)) games_[game.Own().Team].push_back(game);
-  }
+  std::for_each(season.rbegin(), season.rend(), [&](const GameRecord& record) {
+    if (record.Date >= date || !record.IsPlayedGame()) return;
+    for (const ClubGame& game : BothSides(record)) games_[game.Own().Team].push_back(game);
+  });
 }
 
 std::span<const ClubGame> PastGames::Of(const Name& club) const {

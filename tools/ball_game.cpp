@@ -13,7 +13,7 @@ void Add(std::int16_t& count, int amount) {
 }
 
 Play NextPlay(int edge, Dice& dice) {
-  if (dice.Between(0, 999) >= 350 + edge)
+  if (dice.Between(0, 999) >= 362 + edge)
     return dice.Percent(25) ? Play::StrikeOut : Play::FieldedOut;
   const int kind = dice.Between(0, 99);
   if (kind < 4) return Play::Error;

@@ -79,10 +79,10 @@ bool PostLines(GameRecord& game, const Lineup& home, const Lineup& away, Dice& d
     return batters.Bats - (2 * fielders.Starter + fielders.Bullpen) / 3;
   };
   const int edge = attack(home, away) - attack(away, home) + dice.Between(-8, 8);
-  const int line = 100 + (std::abs(edge) * 3 / 2 + edge * edge / 80) / 5 * 5;
-  game.Line = line < 105 ? kPickEm : LineText(NumberText(-std::clamp(line, 110, 265)));
+  const int line = 100 + (std::abs(edge) * 3 / 2 + edge * edge / 80 + 5) / 5 * 5;
+  game.Line = std::abs(edge) <= 1 ? kPickEm : LineText(NumberText(-std::clamp(line, 110, 265)));
 
-  const int halves = 18 + (attack(home, away) + attack(away, home)) / 16 + dice.Between(0, 1);
+  const int halves = 17 + (attack(home, away) + attack(away, home)) / 11 + dice.Between(0, 1);
   game.OU = LineText(Join(NumberText(halves / 2), halves % 2 == 0 ? ".0" : ".5"));
   if (dice.Percent(1)) game.Line = game.OU = kNoLine;
   return edge < 0;

@@ -68,11 +68,11 @@ TEST(PowerModel, TestsACountFromTheFavoritesSideOnlyAndTakesItsLeague) {
   EXPECT_EQ(leagues.Of(atlanta_favored).Runs, 0);
 
   const PowerForecast as_underdog = PowerModel(boston_favored, past, american, 5).Dog;
-  EXPECT_THAT(as_underdog.PredictedStats, ElementsAre(33, 3, 7, 0, 3, 7));
+  EXPECT_THAT(as_underdog.PredictedStat, ElementsAre(33, 3, 7, 0, 3, 7));
   // Five terms, each a count times 4 runs over the league's count.
   EXPECT_FLOAT_EQ(as_underdog.PowerRating,
                   (33 / 64.F + 3 / 4.F + 7 / 12.F + 3 / 6.F + 9 / 16.F) * 4 / 5);
-  EXPECT_EQ(PowerModel(atlanta_favored, past, american, 5).Fav.PredictedStats[3], 2);
+  EXPECT_EQ(PowerModel(atlanta_favored, past, american, 5).Fav.PredictedStat[3], 2);
 }
 
 }  // namespace

@@ -77,14 +77,14 @@ void LineBandSummary(Screen& screen, DateRange range, const BandRecords& records
 void FavDogReport(Context& context, DateRange range) {
   const std::vector<GameRecord> season = ReadGamesForReport(context);
   const BandRecords records = SumLineBands(season, range);
-  Cursor highlighted(kLineBands.size());
+  Cursor highlighted_band(kLineBands.size());
   while (true) {
-    LineBandSummary(context.Ui, range, records, highlighted.Index());
+    LineBandSummary(context.Ui, range, records, highlighted_band.Index());
     const Key key = context.Ui.PollKey();
     if (key == Key::Escape) return;
-    highlighted.Move(VerticalStep(key));
+    highlighted_band.Move(VerticalStep(key));
     if (key == Key::Enter) {
-      const LineBand& band = kLineBands[highlighted.Index()];
+      const LineBand& band = kLineBands[highlighted_band.Index()];
       LineBandDetail(context.Ui, band, SumBandDetail(season, range, band));
     }
   }

@@ -11,6 +11,10 @@
 namespace tarnwick {
 namespace {
 
+void SortPicks(PicksTable& picks) {
+  ParallelQuicksort(picks, &PickRow::Margin, SortOrder::LargestFirst);
+}
+
 // Ranks what pick(game, past games) makes of each game of the date.
 PicksTable RankedPicks(Games season, DateCode date, const Progress& progress, auto pick) {
   const std::vector<GameRecord> day = DayGameRecords(season, date);
@@ -20,7 +24,7 @@ PicksTable RankedPicks(Games season, DateCode date, const Progress& progress, au
     picks.push_back(pick(game, past));
     progress(std::ssize(picks), std::ssize(day));
   }
-  ParallelQuicksort(picks, &PickRow::Margin, SortOrder::LargestFirst);
+  SortPicks(picks);
   return picks;
 }
 

@@ -14,7 +14,7 @@ void PredictStats(BySide<PowerForecast>& forecast) {
     for (const Side side : kSides) {
       const BoxSums<Batting>& own = forecast[side].TeamTotals;
       const BoxSums<Batting>& opponent = forecast[Other(side)].TeamTotals;
-      forecast[side].PredictedStats[k] =
+      forecast[side].PredictedStat[k] =
           MeanOfRates(own.Own.*stat, own.Games, opponent.Opp.*stat, opponent.Games);
     }
   }
@@ -26,11 +26,11 @@ void Rate(PowerForecast& own, const PowerForecast& opponent, const LeagueTotals&
   for (std::size_t k = 0; k < kBattingStats.size(); ++k) {
     const BattingStat stat = kBattingStats[k];
     // A club is credited with the strike-outs of its opponent's batters, not with its own.
-    const float predicted = (stat == &Batting::SO ? opponent : own).PredictedStats[k];
+    const float predicted = (stat == &Batting::SO ? opponent : own).PredictedStat[k];
     if (predicted <= 0 || league.Runs <= 0 || league.Counts.*stat <= 0) continue;
-    own.PowerTerms[k] = Single(static_cast<double>(predicted) * static_cast<double>(league.Runs) /
-                               static_cast<double>(league.Counts.*stat));
-    sum += static_cast<double>(own.PowerTerms[k]);
+    own.PowerTerm[k] = Single(static_cast<double>(predicted) * static_cast<double>(league.Runs) /
+                              static_cast<double>(league.Counts.*stat));
+    sum += static_cast<double>(own.PowerTerm[k]);
     ++term_count;
   }
   // The sum is kept as a single before it is divided.
@@ -39,7 +39,7 @@ void Rate(PowerForecast& own, const PowerForecast& opponent, const LeagueTotals&
 
 bool Dominates(const PowerForecast& own, const PowerForecast& opponent) {
   return own.PowerRating > opponent.PowerRating &&
-         std::ranges::equal(own.PowerTerms, opponent.PowerTerms, std::greater{});
+         std::ranges::equal(own.PowerTerm, opponent.PowerTerm, std::greater{});
 }
 
 }  // namespace

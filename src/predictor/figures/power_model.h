@@ -45,8 +45,8 @@ class LeagueGroups {
 
 struct PowerForecast {
   BoxSums<Batting> TeamTotals;  // Own is the club's offence, Opp what its defence allowed
-  StatLine PredictedStats{};
-  StatLine PowerTerms{};
+  StatLine PredictedStat{};
+  StatLine PowerTerm{};
   float PowerRating = 0;  // the predicted score
 };
 

@@ -91,8 +91,8 @@ void DrawClub(Screen& screen, const ClubGame& today, const BySide<PowerForecast>
     terms.In(value > rival ? kHighlight : kText).Figure(column, "##.##", value);
   };
   for (std::size_t k = 0; k < kBattingStats.size(); ++k) {
-    stats.Figure(ColumnOf(k), "##.##", own.PredictedStats[k]);
-    draw_term(ColumnOf(k), own.PowerTerms[k], opponent.PowerTerms[k]);
+    stats.Figure(ColumnOf(k), "##.##", own.PredictedStat[k]);
+    draw_term(ColumnOf(k), own.PowerTerm[k], opponent.PowerTerm[k]);
   }
   draw_term(65, own.PowerRating, opponent.PowerRating);
 }

@@ -5,13 +5,20 @@
 #include "shared/program/program.h"
 
 namespace tarnwick {
+namespace {
+
+[[noreturn]] void QuickPredictErrorExit(const Failure& failure) {
+  throw QuietFailure(failure);
+}
+
+}  // namespace
 
 void QuickPredictor(Context& context, DateCode date) try {
   const PicksTable picks = SituationPicks(context.Season.ReadGames(), date,
                                           context.Folder.ReadConfig(), GameCounter(context.Ui));
   PicksBoard(context, picks, date, {Color::Blue, "", "PICKS.TXT"});
 } catch (const Failure& failure) {
-  throw QuietFailure(failure);
+  QuickPredictErrorExit(failure);
 }
 
 void PowerPredictor(Context& context, DateCode date) try {
@@ -20,7 +27,7 @@ void PowerPredictor(Context& context, DateCode date) try {
       PowerPicks(context.Season.ReadGames(), date, games_to_use, GameCounter(context.Ui));
   PicksBoard(context, picks, date, {Color::Red, " ** POWER Predictor ** ", "P-PICKS.TXT"});
 } catch (const Failure& failure) {
-  throw QuietFailure(failure);
+  QuickPredictErrorExit(failure);
 }
 
 }  // namespace tarnwick

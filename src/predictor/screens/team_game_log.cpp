@@ -65,9 +65,11 @@ constexpr Frame kPitchersFrame = R"(
 
 constexpr std::size_t kGamesInHalf = 6;
 
+enum class LogView { Batting, Pitchers };
+
 struct LogState {
-  bool ShowsPitchers = false;
-  Side Focus = Side::Fav;  // the half that scrolls
+  LogView View = LogView::Batting;
+  Side LogFocus = Side::Fav;  // the half that scrolls
   BySide<Window> Pages{Window(kGamesInHalf), Window(kGamesInHalf)};
 };
 
@@ -98,19 +100,20 @@ void DrawPitching(const RowPen& row, const ClubGame& game) {
 }
 
 void Draw(Screen& screen, const BySide<MatchUpLog>& logs, const LogState& state) {
-  (state.ShowsPitchers ? kPitchersFrame : kBattingFrame).Draw(screen);
+  const bool pitchers = state.View == LogView::Pitchers;
+  (pitchers ? kPitchersFrame : kBattingFrame).Draw(screen);
   screen.RecolorRows(kPrompt, {4, 15});
-  screen.Write(kPrompt, {{1, 2, state.ShowsPitchers ? " (Enter) Team     " : " (Enter) Pitchers "},
+  screen.Write(kPrompt, {{1, 2, pitchers ? " (Enter) Team     " : " (Enter) Pitchers "},
                          {23, 2, "(TAB) To Scroll Other Team"},
                          {23, 69, "(ESC) Exit"}});
   for (const Side side : kSides) {
     const int top = side == Side::Fav ? 2 : 13;
     screen.Write({top, 2}, kNote, Title(logs[side]));
-    if (side == state.Focus) screen.Write({top, 67}, kMuted, kScrollHint);
+    if (side == state.LogFocus) screen.Write({top, 67}, kMuted, kScrollHint);
     state.Pages[side].ForEachVisible(
         logs[side].Entries, [&](int slot, std::size_t /*index*/, const ClubGame& game) {
           const RowPen row = screen.Row(top + 4 + slot).Text(2, ShortDateLabel(game.Game().Date));
-          (state.ShowsPitchers ? DrawPitching : DrawBatting)(row, game);
+          (pitchers ? DrawPitching : DrawBatting)(row, game);
         });
   }
 }
@@ -124,10 +127,10 @@ void TeamGameLog(Console& console, const BySide<MatchUpLog>& logs) {
     Draw(console, logs, state);
     const Key key = console.PollKey();
     if (key == Key::Escape) return;
-    if (key == Key::Tab) state.Focus = Other(state.Focus);
-    state.Pages[state.Focus].Scroll(key, logs[state.Focus].Entries.size());
+    if (key == Key::Tab) state.LogFocus = Other(state.LogFocus);
+    state.Pages[state.LogFocus].Scroll(key, logs[state.LogFocus].Entries.size());
     if (key == Key::Enter) {
-      state.ShowsPitchers = !state.ShowsPitchers;
+      state.View = state.View == LogView::Batting ? LogView::Pitchers : LogView::Batting;
       console.DropWaitingKey();
     }
   }

@@ -49,8 +49,8 @@ struct BySide {
   Value& operator[](Side side) { return side == Side::Fav ? Fav : Dog; }
   const Value& operator[](Side side) const { return side == Side::Fav ? Fav : Dog; }
 
-  Value Fav;
-  Value Dog;
+  Value Fav{};
+  Value Dog{};
 };
 
 constexpr Side Other(Side side) {

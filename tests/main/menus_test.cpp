@@ -56,6 +56,31 @@ TEST_F(Menus, MoveTheHighlight) {
   EXPECT_EQ(Main("Enter").Text(11, 3, 16), std::string(16, ' '));
 }
 
+TEST_F(Menus, AreWhereEveryScreenLeadsBackTo) {
+  const std::string date = Date(406);
+  for (const std::string& keys : {
+           "Enter Enter" + date + "Escape",
+           "Down*2 Enter Down Enter" + date + "Escape",
+           "Down*3 Enter Enter Enter F2 Up Escape"s,
+           "Down*5 Enter Enter F10 Escape"s,
+           "Down*5 Enter Down Enter Up"s,
+           "Down*5 Enter Down*2 Enter Enter Up"s,
+           "Down*5 Enter Down*3 Enter Up"s,
+           "Down*6 Enter Enter Escape"s,
+       }) {
+    EXPECT_TRUE(Main(keys).ShowsMainMenu()) << keys;
+  }
+  for (const std::string& keys : {
+           "Enter" + date + "Enter Up Escape",
+           "Down Enter Enter" + date + "Escape",
+           "Down Enter Down Enter" + date + "Up",
+           "Down*2 Enter Enter" + date + "Enter Enter Up Escape",
+           "Down*3 Enter Down Enter" + date + "Enter Enter Escape*2",
+       }) {
+    EXPECT_TRUE(Predictor(keys).ShowsMainMenu()) << keys;
+  }
+}
+
 TEST_F(Menus, SwitchTheSeasonOnTabAndKeepTheRestOfTheConfiguration) {
   const std::string rest(70, '\xA5');  // longer than a record
   folder_.Write("QZ.CFG", "\xCB\7" + rest);

@@ -92,6 +92,11 @@ TEST_F(TeamView, NarrowsTheLogBySearch) {
   EXPECT_THAT(Boston("F4 Up Enter Down*12 Enter F1").Row(4), HasSubstr("│VS Texas"));
 }
 
+TEST_F(TeamView, MeansTheDivisionsOfTheChosenLeague) {
+  SetGames({Game(401, "Atlanta", "Boston"), Game(402, "Atlanta", "Atlanta")});
+  EXPECT_EQ(Days(Main("Down*3 Enter Down Enter Enter F4 Down*9 Enter")), "2");
+}
+
 TEST_F(TeamView, NarrowsTheLogToOneOfTheClubsPitchers) {
   EXPECT_EQ(Boston("Tab F3 Escape F3 Enter").Cells, Boston("Tab").Cells);  // there are none yet
   folder_.Write(kPitcherFile, EncodeRecords(std::vector<PitcherRecord>{

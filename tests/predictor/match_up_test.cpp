@@ -16,13 +16,12 @@ class MatchUp : public ScreenTest {
 // Boston's last three box scores are 6-8 without a line, 1-4 at pick'em and 7-2 against -200.
 TEST_F(MatchUp, OfTeamsSumsRecentBoxScores) {
   EXPECT_EQ(
-      Teams("=3 Enter").Rows(6, 7) + Teams("=3 Enter F1").Rows(6, 6) + Teams("Escape").Rows(6, 6),
+      Teams("=3 Enter").Rows(6, 7) + Teams("=3 Enter F1").Rows(7, 7) + Teams("Escape").Rows(6, 6),
       R"(
 │BOSTON        │-130│Ames          │  1│  2│$   75│ 4.67│ 4.67│34.67│ 8.67│.250│
 │Seattle       │8.0 │Cole          │  1│  2│$ -300│ 4.33│ 6.00│34.33│ 8.33│.243│
-│BOSTON        │-130│Ames          │  1│  2│$   75│ 4.67│ 4.67│34.67│ 8.67│.250│
+│Seattle       │8.0 │Cole          │  1│  2│$ -300│ 4.33│ 6.00│36.00│10.00│.278│
 │BOSTON        │-130│Ames          │  0│  0│$    0│--.--│--.--│--.--│--.--│.000│)");
-  EXPECT_EQ(Teams("=3 Enter F1").Text(7, 64, 16), "36.00│10.00│.278");
 }
 
 TEST_F(MatchUp, TeamLogTakesAsManyGamesButNeedsNoBoxScore) {

@@ -73,10 +73,9 @@ bool IsComplete(std::string_view sequence) {
   if (sequence.size() <= 1) return sequence.find_first_not_of("[ON]P_^") == 0;
   if (sequence == "[[") return false;                           // the Linux console's F1 to F5
   if (sequence.starts_with("[M")) return sequence.size() == 5;  // a mouse click
-  // rxvt ends a shifted key with "$".
-  if (sequence.back() == '$')
-    return sequence.find_first_not_of("[0123456789$") == std::string::npos;
-  return sequence.back() >= '@';
+  if (sequence.back() != '$') return sequence.back() >= '@';
+  // rxvt ends a shifted key with "$"; behind anything but digits it is not the end.
+  return sequence.find_first_not_of("[0123456789$") == std::string::npos;
 }
 
 }  // namespace

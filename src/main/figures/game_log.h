@@ -42,7 +42,7 @@ using GameLog = std::vector<ClubGame>;
 // A game of a club against itself is listed once.
 GameLog BuildGameLog(Games season, const LogFilter& filter);
 
-// Each part counts only the played games that have it entered for the club's own side.
+// Each of these counts only the played games that have it entered for the club's own side.
 struct StatTotals {
   Record Results;
   BoxSums<Batting> Batters;

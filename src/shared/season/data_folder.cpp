@@ -11,10 +11,10 @@
 namespace tarnwick {
 namespace {
 
-template <class Record>
-Record FirstRecord(std::string bytes) {
-  bytes.resize(kRecordSize<Record>, '\0');
-  Record record;
+template <class FileRecord>
+FileRecord FirstRecord(std::string bytes) {
+  bytes.resize(kRecordSize<FileRecord>, '\0');
+  FileRecord record;
   DecodeRecord(bytes.data(), record);
   return record;
 }

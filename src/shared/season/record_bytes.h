@@ -45,9 +45,9 @@ constexpr void VisitFields(FlagRecord& flag, auto&& visit) {
   visit(flag.ReturnFlag);
 }
 
-template <class Record>
+template <class FileRecord>
 inline constexpr std::size_t kRecordSize = [] {
-  Record record;
+  FileRecord record;
   std::size_t size = 0;
   VisitFields(record, [&](const auto&... fields) { size += (sizeof fields + ...); });
   return size;
@@ -66,17 +66,17 @@ void CopyField(void* to, const void* from) {
   }
 }
 
-// Reads kRecordSize<Record> bytes.
-template <class Record>
-void DecodeRecord(const char* bytes, Record& record) {
+// Reads kRecordSize<FileRecord> bytes.
+template <class FileRecord>
+void DecodeRecord(const char* bytes, FileRecord& record) {
   VisitFields(record, [&]<class... Fields>(Fields&... fields) {
     ((CopyField<Fields>(&fields, bytes), bytes += sizeof(Fields)), ...);
   });
 }
 
-template <class Record>
-std::string EncodeRecord(Record record) {
-  std::string bytes(kRecordSize<Record>, '\0');
+template <class FileRecord>
+std::string EncodeRecord(FileRecord record) {
+  std::string bytes(kRecordSize<FileRecord>, '\0');
   char* at = bytes.data();
   VisitFields(record, [&]<class... Fields>(const Fields&... fields) {
     ((CopyField<Fields>(at, &fields), at += sizeof(Fields)), ...);

@@ -18,14 +18,14 @@ namespace tarnwick {
 
 // A file of fixed-length records, created empty if it is missing. Bytes behind the last whole
 // record are no record. A change is on the disk when its call returns and touches no other byte.
-template <class Record>
+template <class FileRecord>
 class RecordFile {
  public:
   explicit RecordFile(Path path) : path_(std::move(path)) {}
 
-  std::vector<Record> ReadAll(const Progress& progress = NoProgress) const {
+  std::vector<FileRecord> ReadAll(const Progress& progress = NoProgress) const {
     FileReader reader(path_, IfMissing::CreateEmpty);
-    std::vector<Record> records;
+    std::vector<FileRecord> records;
     records.reserve(reader.Size() / kSize);
     Scan(reader, progress, [&](const char* bytes) { DecodeRecord(bytes, records.emplace_back()); });
     return records;
@@ -35,7 +35,7 @@ class RecordFile {
   void ForEach(auto visit, const Progress& progress = NoProgress) const {
     FileReader reader(path_, IfMissing::CreateEmpty);
     std::size_t index = 0;
-    Record record;
+    FileRecord record;
     Scan(reader, progress, [&](const char* bytes) {
       DecodeRecord(bytes, record);
       visit(index++, std::as_const(record));
@@ -44,16 +44,16 @@ class RecordFile {
 
   std::size_t Size() const { return FileReader(path_, IfMissing::CreateEmpty).Size() / kSize; }
 
-  void Insert(std::size_t index, const Record& record) const {
+  void Insert(std::size_t index, const FileRecord& record) const {
     Splice(index, 0, EncodeRecord(record));
   }
-  void Replace(std::size_t index, const Record& record) const {
+  void Replace(std::size_t index, const FileRecord& record) const {
     Splice(index, 1, EncodeRecord(record));
   }
   void Remove(std::size_t index) const { Splice(index, 1, {}); }
 
  private:
-  static constexpr std::size_t kSize = kRecordSize<Record>;
+  static constexpr std::size_t kSize = kRecordSize<FileRecord>;
   static constexpr std::size_t kRecordsAtOnce = 256;
 
   static void Scan(FileReader& reader, const Progress& progress, auto take) {

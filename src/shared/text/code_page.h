@@ -2,7 +2,6 @@
 // the programs holds its bytes; UTF-8 appears only in source literals and on the terminal.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>

@@ -14,6 +14,11 @@ struct FavDogRecord : BySide<Record> {
   void Add(const GameRecord& game, MoneyRule rule) {
     for (const ClubGame& side : BothSides(game)) (*this)[side.OwnSide()].Add(side, rule);
   }
+
+  void Add(const FavDogRecord& other) {
+    Fav.Add(other.Fav);
+    Dog.Add(other.Dog);
+  }
 };
 
 }  // namespace tarnwick

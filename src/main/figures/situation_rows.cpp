@@ -39,8 +39,10 @@ std::vector<SituationReportRow> SumSituationRows(Games season) {
   for (const RowRule& rule : kRowRules) rows.push_back({rule.Label, {}});
   for (const GameRecord& game : season) {
     if (!FavDogRecord::Admits(game)) continue;
+    FavDogRecord result;
+    result.Add(game, kDimeLineMoney);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (kRowRules[i].Takes(game)) rows[i].Results.Add(game, kDimeLineMoney);
+      if (kRowRules[i].Takes(game)) rows[i].Results.Add(result);
     }
   }
   return rows;

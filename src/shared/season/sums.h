@@ -42,6 +42,15 @@ struct Record {
     Money += game.OwnPrice().UnitMoney(outcome, rule);
   }
 
+  void Add(const Record& other) {
+    Games += other.Games;
+    Wins += other.Wins;
+    Losses += other.Losses;
+    RunsFor += other.RunsFor;
+    RunsAgainst += other.RunsAgainst;
+    Money += other.Money;
+  }
+
   std::optional<float> PerGame(auto sum) const { return Quotient(sum, Games); }
   std::optional<float> RunsForPerGame() const { return PerGame(RunsFor); }
   std::optional<float> RunsAgainstPerGame() const { return PerGame(RunsAgainst); }

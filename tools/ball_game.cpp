@@ -13,8 +13,9 @@ void Add(std::int16_t& count, int amount) {
 }
 
 Play NextPlay(int edge, Dice& dice) {
-  if (dice.Between(0, 999) >= 362 + edge)
+  if (dice.Between(0, 999) >= 362 + edge) {
     return dice.Percent(25) ? Play::StrikeOut : Play::FieldedOut;
+  }
   const int kind = dice.Between(0, 99);
   if (kind < 4) return Play::Error;
   if (kind < 32) return Play::Walk;

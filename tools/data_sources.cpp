@@ -27,8 +27,8 @@ std::vector<std::string> MeaningfulLines(const Path& path) {
 }
 
 void Require(bool understood, const Path& path, const std::string& line) {
-  if (!understood)
-    throw Failure("Cannot make sense of \"" + line + '"', "reading " + path.native());
+  if (understood) return;
+  throw Failure("Cannot make sense of \"" + line + '"', "reading " + path.native());
 }
 
 // Reads one of `words` as its code, the first having `first_code`. Any other word fails `line`.

@@ -26,7 +26,7 @@ struct MatchUpGame {
 };
 
 std::vector<MatchUpGame> MatchUpGames(Games day, const PastGames& past, MatchUpOf subject,
-                                      int games_to_use, const Progress& progress = NoProgress);
+                                      int games_to_use, const Progress& progress);
 
 // Recent played games, newest first, with or without a box score.
 struct MatchUpLog {

@@ -11,8 +11,8 @@ namespace tarnwick {
 // In the order of the file.
 std::vector<GameRecord> DayGameRecords(Games season, DateCode date);
 
-// The played games dated before a day, club by club. The models see the season only through this,
-// so nothing of the day itself, or later, can feed its prediction. The season must outlive it.
+// The played games dated before a day, club by club. The models see a club only through this, so
+// nothing of the day itself, or later, can feed its prediction. The season must outlive it.
 class PastGames {
  public:
   PastGames(Games season, DateCode date);

@@ -30,10 +30,9 @@ using PicksTable = std::vector<PickRow>;
 PickRow MakePick(const GameRecord& game, BySide<float> predicted_scores);
 
 PicksTable SituationPicks(Games season, DateCode date, const ConfigRecord& settings,
-                          const Progress& progress = NoProgress);
+                          const Progress& progress);
 
-PicksTable PowerPicks(Games season, DateCode date, int games_to_use,
-                      const Progress& progress = NoProgress);
+PicksTable PowerPicks(Games season, DateCode date, int games_to_use, const Progress& progress);
 
 // The predicted runs of a game against its posted total, which is 0 if there is none.
 struct TotalCall {

@@ -54,8 +54,9 @@ void DrawFrame(Screen& screen) {
   screen.Write(kNote, {{3, 67, "STAT"}, {3, 73, "Value"}, {19, 65, "Final Score"}});
   for (const int row : {2, 12, 19}) {
     const RowPen heads = screen.Row(row, kNote).Text(2, "Team").Text(17, "Games");
-    for (std::size_t k = 0; k < kStatHeadings.size(); ++k)
+    for (std::size_t k = 0; k < kStatHeadings.size(); ++k) {
       heads.Text(ColumnOf(k), kStatHeadings[k]);
+    }
   }
 }
 

@@ -11,6 +11,11 @@ namespace {
 constexpr char kRule = ByteOf(u'─');
 constexpr char kShade = ByteOf(u'░');
 
+void DrawShadow(Screen& screen, Rect box) {
+  screen.Fill({box.Top, box.Right + 1, box.Bottom, box.Right + 2}, kShadow, kShade);
+  screen.Fill({box.Bottom + 1, box.Left + 1, box.Bottom + 1, box.Right + 2}, kShadow, kShade);
+}
+
 }  // namespace
 
 Rect Frame::Draw(Screen& screen, Position at, Colors colors) const {
@@ -29,11 +34,6 @@ void DrawBox(Screen& screen, Rect box, Colors colors) {
                         {box.Top, box.Right, "╗"_cp437},
                         {box.Bottom, box.Left, "╚"_cp437},
                         {box.Bottom, box.Right, "╝"_cp437}});
-}
-
-void DrawShadow(Screen& screen, Rect box) {
-  screen.Fill({box.Top, box.Right + 1, box.Bottom, box.Right + 2}, kShadow, kShade);
-  screen.Fill({box.Bottom + 1, box.Left + 1, box.Bottom + 1, box.Right + 2}, kShadow, kShade);
 }
 
 void DrawPopup(Screen& screen, Rect box) {

@@ -39,8 +39,6 @@ class Frame {
 // A blank box with double corners and single edges.
 void DrawBox(Screen& screen, Rect box, Colors colors = kText);
 
-void DrawShadow(Screen& screen, Rect box);
-
 // A box or a frame with its shadow.
 void DrawPopup(Screen& screen, Rect box);
 void DrawPopup(Screen& screen, const Frame& frame, Position at);

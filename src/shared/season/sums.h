@@ -122,8 +122,6 @@ struct BoxSums {
     Opp.Add(game.Opp());
   }
 
-  std::optional<float> PerGame(auto sum) const { return Quotient(sum, Games); }
-
   Count Games = 0;
   Line Own;
   Line Opp;

@@ -83,7 +83,7 @@ bool PostLines(GameRecord& game, const Lineup& home, const Lineup& away, Dice& d
   game.Line = std::abs(edge) <= 1 ? kPickEm : LineText(NumberText(-std::clamp(line, 110, 265)));
 
   const int halves = 17 + (attack(home, away) + attack(away, home)) / 11 + dice.Between(0, 1);
-  game.OU = LineText(Join(NumberText(halves / 2), halves % 2 == 0 ? ".0" : ".5"));
+  game.OU = TotalText(halves);
   if (dice.Percent(1)) game.Line = game.OU = kNoLine;
   return edge < 0;
 }
@@ -98,10 +98,7 @@ GameRecord StageGame(DateCode date, Club& home, Club& away, bool is_played, Dice
   const Lineup visitors = TakeField(away, game.Dog, -kHomeEdge / 2, dice);
   const bool visitors_favoured = PostLines(game, hosts, visitors, dice);
   if (is_played) PlayBallGame(hosts, visitors, dice);
-  if (visitors_favoured) {
-    std::swap(game.Fav, game.Dog);
-    game.FavSite = SiteCode::Away;
-  }
+  if (visitors_favoured) game.ExchangeSides();
   return game;
 }
 

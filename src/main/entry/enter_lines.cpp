@@ -63,13 +63,11 @@ void FavouriteChoice(Console& console, GameRecord& game) {
   PickList clubs({std::string(TrimRight(game.Fav.Team)), std::string(TrimRight(game.Dog.Team))},
                  {.First = {17, 3}, .Rows = 2, .Width = 14, .Across = 1});
   // The sides of a game whose site is damaged cannot be exchanged.
-  const SiteCode other_site = Opposite(game.FavSite);
   do {
     clubs.Serve(console);
     if (clubs.Current() == 0) return;
-  } while (other_site == SiteCode::Unknown);
-  std::swap(game.Fav, game.Dog);
-  game.FavSite = other_site;
+  } while (Opposite(game.FavSite) == SiteCode::Unknown);
+  game.ExchangeSides();
 }
 
 LineText MoneyLineGrid(Console& console) {
@@ -86,9 +84,7 @@ LineText MoneyLineGrid(Console& console) {
 
 LineText TotalGrid(Console& console) {
   std::vector<std::string> totals{std::string(kNoLine)};
-  for (int halves = 10; halves <= 28; ++halves) {
-    totals.push_back(FitToWidth(Join(NumberText(halves / 2), halves % 2 == 0 ? ".0" : ".5"), 4));
-  }
+  for (int halves = 10; halves <= 28; ++halves) totals.emplace_back(TotalText(halves).View());
   PickList grid = OpenGrid(console, kTotalBox, 55, std::move(totals));
   grid.Serve(console);
   if (grid.CurrentItem() != kManualEntry) return LineText(grid.CurrentItem());

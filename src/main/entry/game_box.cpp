@@ -1,6 +1,5 @@
 #include "main/entry/game_box.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "shared/screen/boxes.h"
@@ -34,7 +33,7 @@ Answer GameBox::Ask(Console& console, Answer preset, std::initializer_list<Key> 
     answers.Draw(console, colors);
     const Key key = console.PollKey();
     if (key == Key::Enter) return static_cast<Answer>(answers.Current());
-    if (std::ranges::find(refusals, key) != refusals.end()) return Answer::No;
+    if (IsOneOf(key, refusals)) return Answer::No;
     answers.Move(key);
   }
 }

@@ -11,6 +11,10 @@ constexpr int kUnit = 100;
 
 }  // namespace
 
+LineText TotalText(int half_runs) {
+  return LineText(NumberText(half_runs / 2) + (half_runs % 2 == 0 ? ".0" : ".5"));
+}
+
 Price::Price(const LineText& line, Side side) : line_(line) {
   if (const float value = NumericValue(line); value < 0) {
     role_ = side == Side::Fav ? Role::Favorite : Role::Underdog;

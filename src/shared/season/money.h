@@ -10,6 +10,9 @@ namespace tarnwick {
 inline constexpr LineText kNoLine("NL  ");
 inline constexpr LineText kPickEm("PK  ");
 
+// A total as it is stored: 17 half runs are "8.5 ".
+LineText TotalText(int half_runs);
+
 enum class Side { Fav, Dog };
 enum class Outcome { Win, Loss, Tie };
 

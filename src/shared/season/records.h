@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "shared/season/date_code.h"
 #include "shared/text/fixed_text.h"
@@ -60,6 +61,12 @@ struct GameRecord {
   bool IsPlayedGame() const { return TotalRuns() > 0; }
   bool IsBoxScoreGame() const { return IsPlayedGame() && Fav.BatAB > 0 && Dog.BatAB > 0; }
   bool IsPitchedGame() const { return Fav.PitIP > 0 && Dog.PitIP > 0; }
+
+  // Makes the underdog the favourite. Each club stays where it plays.
+  void ExchangeSides() {
+    std::swap(Fav, Dog);
+    FavSite = Opposite(FavSite);
+  }
 
   std::int16_t Reserved = 0;
   DateCode Date{};

@@ -1,7 +1,5 @@
 #include "shared/widgets/menu.h"
 
-#include <algorithm>
-
 #include "shared/season/file_names.h"
 
 namespace tarnwick {
@@ -21,8 +19,7 @@ Key Menu::Serve(Console& console, std::initializer_list<Key> other_endings) {
   while (true) {
     Draw(console);
     const Key key = console.PollKey();
-    if (key == Key::Enter) return key;
-    if (std::ranges::find(other_endings, key) != other_endings.end()) return key;
+    if (key == Key::Enter || IsOneOf(key, other_endings)) return key;
     cursor_.Move(VerticalStep(key));
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 namespace tarnwick {
 
 inline constexpr std::string_view kScrollHint = "(↑↓)To Scroll"_cp437;
+
+constexpr bool IsOneOf(Key key, std::initializer_list<Key> keys) {
+  return std::ranges::find(keys, key) != keys.end();
+}
 
 // What the arrow keys ask of a cursor: -1, +1, or 0 for any other key.
 constexpr int VerticalStep(Key key) {

@@ -1,7 +1,5 @@
 #include "shared/widgets/pick_list.h"
 
-#include <algorithm>
-
 namespace tarnwick {
 
 void PickList::Draw(Screen& screen, ListColors colors) const {
@@ -27,7 +25,7 @@ Key PickList::Serve(Console& console, std::initializer_list<Key> endings, ListCo
   while (true) {
     Draw(console, colors);
     const Key key = console.PollKey();
-    if (std::ranges::find(endings, key) != endings.end()) return key;
+    if (IsOneOf(key, endings)) return key;
     Move(key);
   }
 }

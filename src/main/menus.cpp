@@ -152,13 +152,14 @@ std::optional<MenuItem> MainMenu(Context& context) {
                 {"Utilities       ", UtilitiesMenu},
             },
             kExitItem);
+  DrawMenuFrame(context);
   while (true) {
-    DrawMenuFrame(context);
     context.Ui.DropWaitingKey();
     const Key key = menu.Serve(context.Ui, {Key::Escape, Key::Tab});
     if (const MenuItem* item = menu.Chosen(key)) return *item;
     if (key != Key::Tab) return std::nullopt;
     YearToggle(context);
+    DrawSeasonYear(context);
   }
 }
 

@@ -42,7 +42,12 @@ void Menu::Draw(Screen& screen) const {
 void DrawMenuFrame(Context& context) {
   LoadScreenImage(context.Ui, context.Folder, kMenuImage);
   context.Ui.Write(kPrompt, {{2, 3, " Select Option "}, {2, 45, " Year: "}, {3, 25, "Tarnwick"}});
-  context.Ui.Write(kNote, {{2, 51, PlainNumber(context.Season.Year())}, {3, 72, "V3.00"}});
+  context.Ui.Write({3, 72}, kNote, "V3.00");
+  DrawSeasonYear(context);
+}
+
+void DrawSeasonYear(Context& context) {
+  context.Ui.Write({2, 51}, kNote, PlainNumber(context.Season.Year()));
 }
 
 void RunSubmenu(Context& context, std::string_view title, std::initializer_list<MenuItem> items,

@@ -40,6 +40,7 @@ inline constexpr std::string_view kExitItem = "(ESC) Exit      ";
 
 // The background of a main menu, with the product, the season and the version.
 void DrawMenuFrame(Context& context);
+void DrawSeasonYear(Context& context);
 
 // Opens the item that the user chooses, if any, and returns when that is done.
 void RunSubmenu(Context& context, std::string_view title, std::initializer_list<MenuItem> items,

@@ -121,6 +121,23 @@ TEST_F(Reports, FavDogHeedsTheRangeTheGapsAndSumsOfZero) {
 │Favorite      │0.032 │0.200│.161 │1.000│ 0.00│0.333│0.111│                    │)");
 }
 
+// The favourites have 5 runs in the game with at-bats and 2 in the game with innings, the underdogs
+// 3 and 7.
+TEST_F(Reports, BandRatiosDivideTheRunsOfTheGamesThatEachSumCovers) {
+  std::vector<GameRecord> games{Game(401, "A", "B").Lines("-110").BoxScore(5, 3),
+                                Game(402, "A", "B").Lines("-110").BoxScore(2, 7),
+                                Game(403, "A", "B").Lines("-110").Score(9, 1)};
+  games[0].Dog.PitIP = 0;
+  games[1].Dog.BatAB = 0;
+  SetGames(games);
+  const Shot shot = FavDog("F10 Enter Tab");
+  EXPECT_EQ(shot.Rows(12, 14, 2) + shot.Rows(20, 22, 2), R"(
+│Favorite      │0.143 │0.556│.257 │1.000│1.250│1.667│1.000│                    │
+│Underdog      │0.091 │0.429│.212 │1.000│1.500│1.000│0.429│                    │
+│Favorite      │0.323 │0.222│0.286│0.333│1.000│0.400│ 2.000 │                  │
+│Underdog      │1.129 │1.750│3.500│7.000│3.500│1.400│ 7.000 │                  │)");
+}
+
 TEST_F(Reports, SituationReportCountsOnlyGamesWithAFavorite) {
   EXPECT_EQ(Trends(2).Rows(5, 15), R"(
 │All Games                 │   1│.333%│$ -100│ 3.00│   │   1│.333%│$   90│ 4.00│

@@ -31,8 +31,8 @@ BandDetailTally SumBandDetail(Games season, DateRange range, const LineBand& ban
   ForEachCountedGame(season, range, [&](const GameRecord& game, int line) {
     if (!band.Holds(line)) return;
     tally.Results.Add(game, kDimeLineMoney);
-    if (game.IsBoxScoreGame()) tally.Batters.Add({game, Side::Fav});
-    if (game.IsPitchedGame()) tally.Starters.Add({game, Side::Fav});
+    if (game.IsBoxScoreGame()) tally.Batters.Add(game);
+    if (game.IsPitchedGame()) tally.Starters.Add(game);
   });
   return tally;
 }

@@ -38,12 +38,27 @@ using BandRecords = std::array<FavDogRecord, kLineBands.size()>;
 
 BandRecords SumLineBands(Games season, DateRange range);
 
-// Here every underdog is priced at 10 less than the line, whatever the band. In the box sums the
-// favourite is the own side.
+// Each side's Batting or Pitching, and its runs in the same games.
+template <class Line>
+struct BandBoxSums {
+  void Add(const GameRecord& game) {
+    ++Games;
+    for (const ClubGame& side : BothSides(game)) {
+      Sums[side.OwnSide()].Add(side.Own());
+      Runs[side.OwnSide()] += side.RF();
+    }
+  }
+
+  Count Games = 0;
+  BySide<Line> Sums;
+  BySide<Count> Runs;
+};
+
+// Here every underdog is priced at 10 less than the line, whatever the band.
 struct BandDetailTally {
   FavDogRecord Results;
-  BoxSums<Batting> Batters;
-  BoxSums<Pitching> Starters;
+  BandBoxSums<Batting> Batters;
+  BandBoxSums<Pitching> Starters;
 };
 
 BandDetailTally SumBandDetail(Games season, DateRange range, const LineBand& band);

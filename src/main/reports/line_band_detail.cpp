@@ -90,10 +90,10 @@ void DrawSide(Screen& screen, const BandDetailTally& tally, Side side, BandStats
       .Figure(38, "$######", record.Money)
       .Figure(46, "##.##", record.RunsForPerGame(), "00.00")
       .Figure(53, "##.##", record.RunsAgainstPerGame(), "00.00");
-  DrawBatting({row(12).Text(2, name), view, tally.Batters.Games, record.RunsFor},
-              is_fav ? tally.Batters.Own : tally.Batters.Opp);
-  DrawPitching({row(20).Text(2, name), view, tally.Starters.Games, record.RunsFor},
-               is_fav ? tally.Starters.Own : tally.Starters.Opp);
+  DrawBatting({row(12).Text(2, name), view, tally.Batters.Games, tally.Batters.Runs[side]},
+              tally.Batters.Sums[side]);
+  DrawPitching({row(20).Text(2, name), view, tally.Starters.Games, tally.Starters.Runs[side]},
+               tally.Starters.Sums[side]);
 }
 
 void Draw(Screen& screen, const LineBand& band, const BandDetailTally& tally, BandStatsView view) {

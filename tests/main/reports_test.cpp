@@ -138,6 +138,13 @@ TEST_F(Reports, BandRatiosDivideTheRunsOfTheGamesThatEachSumCovers) {
 │Underdog      │1.129 │1.750│3.500│7.000│3.500│1.400│ 7.000 │                  │)");
 }
 
+// The favourite's starter has 1 earned run against his side's 19, and 21 runs came on 2 home runs.
+TEST_F(Reports, RatiosOfTenAndMoreStayInTheirCells) {
+  SetGames({Game(401, "A", "B").Lines("-110").BoxScore(19, 2)});
+  EXPECT_EQ(FavDog("F10 Enter Tab").Text(20, 29, 19), "│9.500│19.00│9.500│");
+  EXPECT_EQ(Trends(3, "Enter").Text(22, 69, 12), "│2.100│10.5│");
+}
+
 TEST_F(Reports, SituationReportCountsOnlyGamesWithAFavorite) {
   EXPECT_EQ(Trends(2).Rows(5, 15), R"(
 │All Games                 │   1│.333%│$ -100│ 3.00│   │   1│.333%│$   90│ 4.00│

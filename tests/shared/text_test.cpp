@@ -11,13 +11,14 @@
 namespace tarnwick {
 namespace {
 
+struct PictureCase {
+  const char* Pattern;
+  float Value;
+  const char* Text;
+};
+
 TEST(Picture, RoundsPadsAndOverflows) {
-  struct Case {
-    const char* Pattern;
-    float Value;
-    const char* Text;
-  };
-  for (const auto& [pattern, value, text] : std::initializer_list<Case>{
+  for (const auto& [pattern, value, text] : std::initializer_list<PictureCase>{
            {"##.##", 4.125F, " 4.13"},
            {"##.##", 163.0F / 40, " 4.08"},  // the single lies just below 4.075
            {"##.##", 4.074999F, " 4.07"},
@@ -38,6 +39,18 @@ TEST(Picture, RoundsPadsAndOverflows) {
            {"##.##", std::nanf(""), ""},
        }) {
     EXPECT_EQ(Picture(pattern).Format(value), text) << value << " in " << pattern;
+  }
+}
+
+TEST(Picture, CanGiveUpDecimalsToFit) {
+  for (const auto& [pattern, value, text] : std::initializer_list<PictureCase>{
+           {"#.###", 9.9994F, "9.999"},
+           {"#.###", 9.9995F, "10.00"},
+           {"#.###", 123.45F, "123.5"},
+           {"#.##", 99.96F, " 100"},
+           {"#.##", 12345, "%12345"},
+       }) {
+    EXPECT_EQ(Picture(pattern).FormatToFit(value), text) << value << " in " << pattern;
   }
 }
 

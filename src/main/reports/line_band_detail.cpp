@@ -43,7 +43,7 @@ struct StatRow {
   void Draw(int column, auto sum, Picture average = "##.##", Picture ratio = "#.###") const {
     const std::optional<float> runs_per_unit = Quotient(Runs, sum);
     if (View == BandStatsView::Ratios && runs_per_unit) {
-      Pen.Figure(column, ratio, runs_per_unit);
+      Pen.Text(column, ratio.FormatToFit(runs_per_unit));
     } else {
       Pen.Figure(column, average, Quotient(sum, Games));
     }

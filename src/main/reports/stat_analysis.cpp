@@ -75,7 +75,7 @@ void DrawFigures(Screen& screen, const ClassTotals& totals) {
   const auto draw = [&](int column, auto sum, ColumnPictures pictures = {}) {
     screen.Row(10).Figure(column, pictures.Total, sum);
     screen.Row(16).Figure(column, pictures.Average, Quotient(sum, totals.Games));
-    screen.Row(22).Figure(column, pictures.Ratio, Quotient(totals.Runs, sum));
+    screen.Row(22).Text(column, pictures.Ratio.FormatToFit(Quotient(totals.Runs, sum)));
   };
   draw(2, totals.Batters.AB, {.Total = "######"});
   draw(9, totals.Batters.H);

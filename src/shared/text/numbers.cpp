@@ -73,6 +73,14 @@ std::string Picture::Format(std::optional<float> value) const {
   return Fill(*value < 0 && !rounds_to_zero, std::move(digits));
 }
 
+std::string Picture::FormatToFit(std::optional<float> value) const {
+  const std::size_t length = prefix_.size() + width_ + suffix_.size();
+  for (Picture picture = *this;; --picture.decimals_) {
+    std::string text = picture.Format(value);
+    if (text.size() <= length || picture.decimals_ == 0) return text;
+  }
+}
+
 std::string Picture::FormatWhole(std::int64_t value) const {
   std::string digits = value == 0 ? "" : std::to_string(std::abs(value));
   if (decimals_ > 0) digits.append(".").append(decimals_, '0');

@@ -47,6 +47,9 @@ class Picture {
     return FormatWhole(static_cast<std::int64_t>(value));
   }
 
+  // A value too wide gives up decimals until it fits; only if none are left does it overflow.
+  std::string FormatToFit(std::optional<float> value) const;
+
  private:
   std::string FormatWhole(std::int64_t value) const;
   std::string Fill(bool negative, std::string digits) const;

@@ -37,6 +37,7 @@ TEST(KeyDecoder, KnowsEachTerminalsSpelling) {
             "CtrlF3 CtrlF4 CtrlF5 CtrlF6 CtrlHome CtrlEnd"},
            {"tmux, screen, PuTTY", "^[1~ ^[4~ ^[2~ ^[5~ ^[6~ ^[12~", "Home End Ins PgUp PgDn F2"},
            {"rxvt", "^[7~ ^[8~ ^[13^ ^[17^ ^[7^", "Home End CtrlF3 CtrlF6 CtrlHome"},
+           {"st", "^[P ^[4h ^[J ^OP", "Del Ins CtrlEnd F1"},
            {"Linux console", "^[[A ^[[D", "F1 F4"},
            {"keypad", "^Ov ^On ^Or ^Om ^Op ^Oy ^OM", "=6.2-09 Enter"},
            {"plain", "\b \x7f \r \n \t \x13 H", "Backspace*2 Enter*2 Tab CtrlS =H"},

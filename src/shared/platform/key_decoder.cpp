@@ -14,7 +14,7 @@ constexpr char kDelete = '\x7f';
 // What follows the ESC, in each terminal's spelling.
 struct KeySequences {
   Key Code;
-  std::array<std::string_view, 5> Spellings;
+  std::array<std::string_view, 6> Spellings;
 };
 
 constexpr auto kSequences = std::to_array<KeySequences>({
@@ -24,11 +24,11 @@ constexpr auto kSequences = std::to_array<KeySequences>({
     {Key::Left, {"[D", "OD"}},
     {Key::Home, {"[H", "OH", "[1~", "[7~"}},
     {Key::End, {"[F", "OF", "[4~", "[8~"}},
-    {Key::Ins, {"[2~"}},
-    {Key::Del, {"[3~"}},
+    {Key::Ins, {"[2~", "[4h"}},
+    {Key::Del, {"[3~", "[P"}},
     {Key::PgUp, {"[5~"}},
     {Key::PgDn, {"[6~"}},
-    {Key::F1, {"OP", "[P", "[11~", "[[A"}},
+    {Key::F1, {"OP", "[11~", "[[A"}},
     {Key::F2, {"OQ", "[Q", "[12~", "[[B"}},
     {Key::F3, {"OR", "[R", "[13~", "[[C"}},
     {Key::F4, {"OS", "[S", "[14~", "[[D"}},
@@ -43,7 +43,7 @@ constexpr auto kSequences = std::to_array<KeySequences>({
     {Key::CtrlF5, {"[15;5~", "[15^"}},
     {Key::CtrlF6, {"[17;5~", "[17^"}},
     {Key::CtrlHome, {"[1;5H", "O5H", "[1;5~", "[7;5~", "[7^"}},
-    {Key::CtrlEnd, {"[1;5F", "O5F", "[4;5~", "[8;5~", "[8^"}},
+    {Key::CtrlEnd, {"[1;5F", "O5F", "[4;5~", "[8;5~", "[8^", "[J"}},
 });
 
 // The numeric keypad in application mode sends "O" and one of these letters.

@@ -10,8 +10,8 @@
 namespace tarnwick {
 
 // Turns a terminal's bytes into keystrokes. It knows the sequences of xterm, tmux, screen, rxvt,
-// PuTTY and the Linux console all at once, because TERM often names another terminal than the one
-// in use. A sequence that it does not know is swallowed whole.
+// st, PuTTY and the Linux console all at once, because TERM often names another terminal than the
+// one in use. A sequence that it does not know is swallowed whole.
 class KeyDecoder {
  public:
   void Feed(char byte);

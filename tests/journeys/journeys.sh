@@ -52,6 +52,20 @@ journey_box_score_on_the_keypad() {
   see '│27   │'
 }
 
+# The keys pass through the client of a second tmux, which holds an ESC back until the next key.
+journey_escape_held_back_by_tmux() {
+  printf 'set -s escape-time 20000\nset -s exit-unattached on\n' >>"$scratch/tmux.conf"
+  start_main 'tmux -u -S ../inner -f ../tmux.conf new'
+  press Down Enter 'View Lines'
+  press Escape Enter 'View Schedule'
+  press Escape Down 'Main Menu       '
+  press Enter 'View Lines'
+  press Escape Up 'Main Menu       '
+  press Up Up Up Up Enter 'Setup Predictor'
+  press Escape Up 'Main Menu       ' # across the hand-over
+  press Up Enter 'Change Year'
+}
+
 journey_colors_with_256_and_with_8() {
   start_main
   eventually shows_with_colors '38;5;231m.*48;5;127mSchedule'

@@ -100,7 +100,7 @@ void StartCurses() {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() {
+CursesTerminal::CursesTerminal(std::optional<Keystroke> first_key) : decoder_(first_key) {
   if (isatty(STDOUT_FILENO) == 0 || tcgetattr(STDIN_FILENO, &shell_mode_) != 0) {
     throw Failure("No terminal on standard input and output", "starting");
   }
@@ -132,6 +132,8 @@ Keystroke CursesTerminal::AwaitKey() {
 }
 
 void CursesTerminal::DropWaitingKey() {
+  // A key that came in one piece with an ESC was meant for the screen that the ESC leads to.
+  if (!decoder_.IsEmpty()) return;
   while (!decoder_.Take()) {
     const std::optional<milliseconds> patience = decoder_.Patience();
     if (!ReadByte(patience.value_or(milliseconds{0})) && !patience) return;

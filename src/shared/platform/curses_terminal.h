@@ -16,13 +16,16 @@ namespace tarnwick {
 class CursesTerminal final : public Terminal {
  public:
   // Throws a Failure if the program was not started on a usable terminal.
-  CursesTerminal();
+  explicit CursesTerminal(std::optional<Keystroke> first_key);
   ~CursesTerminal() override;
 
   void Show(const CellGrid& cells, std::optional<Caret> caret) override;
   Keystroke AwaitKey() override;
   void DropWaitingKey() override;
   void Beep() override;
+
+  // The key that came in one piece with the last ESC, if it has not been served yet.
+  std::optional<Keystroke> TakeUnservedKey() { return decoder_.Take(); }
 
   // Runs `action` with the terminal as the shell left it.
   void Lend(const std::function<void()>& action);

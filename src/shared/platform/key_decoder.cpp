@@ -68,8 +68,11 @@ bool IsControlString(std::string_view sequence) {
   return sequence.find_first_of("]P_^") == 0;
 }
 
+bool IsControl(char byte) {
+  return static_cast<unsigned char>(byte) < ' ' || byte == kDelete;
+}
+
 bool IsComplete(std::string_view sequence) {
-  if (sequence.starts_with(kEscape)) sequence.remove_prefix(1);  // Alt, in rxvt and PuTTY
   if (sequence.size() <= 1) return sequence.find_first_not_of("[ON]P_^") == 0;
   if (sequence == "[[") return false;                           // the Linux console's F1 to F5
   if (sequence.starts_with("[M")) return sequence.size() == 5;  // a mouse click
@@ -80,6 +83,10 @@ bool IsComplete(std::string_view sequence) {
 
 }  // namespace
 
+KeyDecoder::KeyDecoder(std::optional<Keystroke> first) {
+  if (first) keys_.push_back(*first);
+}
+
 void KeyDecoder::Feed(char byte) {
   if (!sequence_) return FeedPlain(byte);
   if (IsControlString(*sequence_)) return FeedControlString(byte);
@@ -88,13 +95,18 @@ void KeyDecoder::Feed(char byte) {
     keys_.push_back(Keystroke::Plain(kEscape));
     sequence_->clear();
   }
-  if (!sequence_->empty() && static_cast<unsigned char>(byte) < ' ') {
-    sequence_.reset();  // it was cut off
+  if (IsControl(byte) && !(byte == kEscape && sequence_->empty())) {
+    FeedSilence();  // what came before was the ESC key, or was cut off
     return FeedPlain(byte);
   }
   *sequence_ += byte;
-  if (!IsComplete(*sequence_)) return;
-  if (const std::optional<Keystroke> key = KeystrokeOf(*sequence_)) keys_.push_back(*key);
+  const bool behind_escape_key = sequence_->starts_with(kEscape);
+  const std::string spelling = sequence_->substr(behind_escape_key ? 1 : 0);
+  if (!IsComplete(spelling)) return;
+  if (const std::optional<Keystroke> key = KeystrokeOf(spelling)) {
+    if (behind_escape_key) keys_.push_back(Keystroke::Plain(kEscape));
+    keys_.push_back(*key);
+  }
   sequence_.reset();
 }
 

@@ -20,13 +20,13 @@ std::string_view FirstRowOf(std::string_view text) {
 }
 
 void RunOnTerminal(Program program) {
-  CursesTerminal terminal;
+  CursesTerminal terminal(TakeHandedOverKey());
   Console console(terminal);
   try {
     const Path folder = ".";
     const FolderLock lock(folder);
     if (const NextProgram next = program(console, DataFolder(folder))) {
-      terminal.Lend([&] { HandOver(*next); });
+      terminal.Lend([&] { HandOver(*next, terminal.TakeUnservedKey()); });
     }
   } catch (const QuietFailure&) {
     throw;

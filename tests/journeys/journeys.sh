@@ -89,6 +89,20 @@ journey_signals_restore_the_terminal() {
   expect_exit_status 139
 }
 
+journey_caret_is_light_until_the_terminal_is_given_back() {
+  pane pipe-pane "cat >'$scratch/output'"
+  start_main
+  press Enter Enter 'Enter Date:'
+  eventually caret_color_is '#ffffff'
+  pane send-keys C-z
+  expect_terminal_restored
+  eventually caret_color_is ''
+  run fg 'Enter Date:'
+  eventually caret_color_is '#ffffff'
+  pane send-keys C-c
+  eventually caret_color_is ''
+}
+
 journey_suspended_under_a_script() {
   run "sh -c 'QZR-PKS; true'" 'Setup Predictor'
   local pid

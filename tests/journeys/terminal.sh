@@ -40,6 +40,9 @@ answers() { [[ $(ask "$1") == "$2" ]]; }
 is_stopped() { [[ $(ps -o stat= -p "$1") == T* ]]; }
 has_ended() { [[ $(ps -o stat= -p "$1") != [^Z]* ]]; }
 
+# The last colour that the logged output gave the caret; empty once that was taken back.
+caret_color_is() { [[ $(grep -aoE $'\e]1?12[^\a]*' "$scratch/output" | tail -n 1) == *12${1:+;$1} ]]; }
+
 see() { eventually shows "$1"; }
 
 # press KEY... TEXT: presses the keys, by their tmux names, and waits for the text.

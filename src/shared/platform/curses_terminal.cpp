@@ -30,6 +30,9 @@ constexpr int kUsersCaret = 0;
 constexpr int kBlockCaret = 1;
 constexpr int kUnderlineCaret = 3;
 
+// The caret of a light theme is dark, and cannot be seen on blue.
+constexpr const char* kCaretColor = "#ffffff";
+
 // The PC's colours among the 256 that no theme changes, and among the eight of ANSI.
 constexpr std::array<short, 16> kFixedColors{16,  19, 34, 37, 124, 127, 130, 248,
                                              240, 63, 83, 87, 203, 207, 227, 231};
@@ -63,10 +66,19 @@ std::string Capability(const char* name) {
   return text.substr(0, text.find("$<"));
 }
 
-std::string CaretStyleBytes(int style) {
-  const std::string pattern = Capability("Ss");
-  const char* bytes = pattern.empty() ? nullptr : tiparm(pattern.c_str(), style);
+// The same for a control string that takes a parameter.
+std::string Capability(const char* name, auto parameter) {
+  const std::string pattern = Capability(name);
+  const char* bytes = pattern.empty() ? nullptr : tiparm(pattern.c_str(), parameter);
   return bytes == nullptr ? "" : bytes;
+}
+
+// The caret's shape and its colour, which is changed only where it can be put back.
+std::string CaretStyleBytes(int style) {
+  const std::string users_color = Capability("Cr");
+  const bool keeps_users_color = style == kUsersCaret || users_color.empty();
+  return Capability("Ss", style) +
+         (keeps_users_color ? users_color : Capability("Cs", kCaretColor));
 }
 
 bool IsWindowTooSmall() {

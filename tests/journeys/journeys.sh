@@ -138,6 +138,10 @@ journey_fatal_reports() {
 
   run 'QZMAIN </dev/null' 'QZMAIN: No terminal'
   expect_exit_status 1
+
+  run 'TERM=unheard-of QZMAIN' 'QZMAIN: Terminal type "unheard-of" unknown'
+  see 'TERM=xterm-256color'
+  expect_exit_status 1
 }
 
 journey_failure_under_the_picks_board() {

@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "shared/platform/failure.h"
 #include "shared/text/code_page.h"
+#include "shared/text/strings.h"
 
 namespace tarnwick {
 namespace {
@@ -93,7 +95,10 @@ void StartCurses() {
   const bool started = newterm(nullptr, stdout, stdin) != nullptr;
   if (!started || Capability("cup").empty()) {
     if (started) endwin();
-    throw Failure("Terminal type (TERM) unknown or without a movable cursor", "starting");
+    const char* type = std::getenv("TERM");
+    throw Failure(Join("Terminal type \"", type == nullptr ? "" : type,
+                       "\" unknown or without a movable cursor"),
+                  "starting. Try again with TERM=xterm-256color");
   }
   start_color();
   cbreak();

@@ -40,13 +40,14 @@ TEST_F(Printer, AppendsToLpt1RatherThanSpool) {
   EXPECT_EQ(folder_.Read("lpt1"), "onetwo");
 }
 
-TEST_F(Printer, SpoolsOneJobInSilence) {
-  InstallSpooler("cat > $0.job; echo chatter; echo chatter >&2");
+TEST_F(Printer, SpoolsOneJobInSilenceAtAPitchThatFitsA4) {
+  InstallSpooler("cat > $0.job; echo $* > $0.options; echo chatter; echo chatter >&2");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   Print(folder_.Root(), "a\r\nb\r\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(folder_.Read("lp.job"), "a\r\nb\r\n");
+  EXPECT_EQ(folder_.Read("lp.options"), "-o cpi=12\n");
 }
 
 TEST_F(Printer, IsNotReadyIfTheSpoolerIsMissingFailsOrHangs) {

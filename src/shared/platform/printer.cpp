@@ -75,7 +75,9 @@ std::optional<pid_t> StartSpooler(const Descriptor& job) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
 
   std::string name = "lp";
-  const std::array<char*, 2> arguments{name.data(), nullptr};
+  std::string option = "-o";
+  std::string pitch = "cpi=12";  // at the usual ten characters an inch, A4 holds only 77 columns
+  const std::array<char*, 4> arguments{name.data(), option.data(), pitch.data(), nullptr};
   pid_t spooler = 0;
   const int error =
       posix_spawnp(&spooler, name.c_str(), &streams, &attributes, arguments.data(), environ);

@@ -23,6 +23,7 @@ constexpr int kUnplayedDays = 3;
 struct Starter {
   PitcherRecord Pitcher;
   int Strength;
+  std::size_t RestedBy = 0;  // the first game of his club that he may start
 };
 
 struct Club {
@@ -63,9 +64,19 @@ Club FoundClub(const TeamRecord& team, std::vector<PitcherRecord>& pitchers, Dic
   return club;
 }
 
+// Now and then someone fills in, but he too rests for a whole turn of the rotation.
+const Starter& NextStarter(Club& club, Dice& dice) {
+  const std::size_t game = club.GamesPlayed++;
+  const std::span<Starter> fill_ins = std::span(club.Staff).subspan(kRotation);
+  Starter& fill_in = dice.OneOf(fill_ins);
+  const bool fills_in = dice.Percent(10) && fill_in.RestedBy <= game;
+  Starter& starter = fills_in ? fill_in : club.Staff[game % kRotation];
+  starter.RestedBy = game + kRotation;
+  return starter;
+}
+
 Lineup TakeField(Club& club, TeamSide& side, int edge, Dice& dice) {
-  const Starter& regular = club.Staff[club.GamesPlayed++ % kRotation];
-  const Starter& starter = dice.Percent(10) ? dice.OneOf(club.Staff) : regular;
+  const Starter& starter = NextStarter(club, dice);
   side.Team = club.Team.Name;
   side.Division = club.Team.Division;
   side.Pitcher = starter.Pitcher.Name;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "shared/season/club_game.h"
@@ -36,6 +37,19 @@ TEST(ShippedFiles, HoldAFullSeasonWithThreeDaysToCome) {
     ASSERT_EQ(game.IsBoxScoreGame(), game.Date < MakeDate(9, 29));
     ASSERT_FALSE(game.Line.IsBlank() || game.Fav.Pitcher.IsBlank() || game.Dog.Pitcher.IsBlank());
     for (const ClubGame& side : BothSides(game)) ExpectConsistentBoxScore(side.Own(), side.Opp());
+  }
+}
+
+TEST(ShippedFiles, GiveEveryStarterFourDaysOfRest) {
+  const ScratchFolder folder;
+  std::map<std::string, DateCode> rested_by;
+  for (const GameRecord& game : SeasonFiles(folder.Data(), 1995).ReadGames()) {
+    for (const ClubGame& side : BothSides(game)) {
+      DateCode& date = rested_by[std::string(side.Own().Pitcher)];
+      ASSERT_LE(CodeOf(date), CodeOf(game.Date)) << side.Own().Pitcher.View();
+      date = game.Date;
+      for (int day = 0; day < 5; ++day) date = NextDay(date);
+    }
   }
 }
 

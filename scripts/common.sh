@@ -32,8 +32,14 @@ need_packages() {
     apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: sets up build/PRESET, afresh if it was made before the checkout was moved.
+configure() {
+  local tree=$root/build/$1
+  grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$tree/CMakeCache.txt" || rm -rf -- "$tree"
+  (cd "$root" && cmake --preset "$1" --log-level=WARNING)
+}
+
 # build PRESET: builds into build/PRESET.
 build() {
-  (cd "$root" && cmake --preset "$1" --log-level=WARNING &&
-    cmake --build --preset "$1" --parallel "$(nproc)")
+  configure "$1" && (cd "$root" && cmake --build --preset "$1" --parallel "$(nproc)")
 }

@@ -161,6 +161,24 @@ journey_preparing_a_folder_replaces_nothing() {
   start_main
 }
 
+# To save time, this checkout's build only copies the installed files.
+journey_run_script_through_a_link_and_after_a_move() {
+  mkdir ../checkout
+  cp -r "$scripts" "$scripts/../CMakePresets.json" ../checkout
+  cat >../checkout/CMakeLists.txt <<END
+cmake_minimum_required(VERSION 3.25)
+project(Copy NONE)
+file(COPY "$prefix/bin" DESTINATION .)
+file(COPY "$prefix/share/tarnwick/" DESTINATION shipped)
+END
+  ln -s checkout/scripts/run ../link
+  run '../link .' 'Press any key'
+  pane send-keys C-c
+  expect_exit_status 130
+  mv ../checkout ../moved
+  run '../moved/scripts/run .' 'Press any key'
+}
+
 journey_terminal_goes_away_without_sighup() {
   start_main "trap '' HUP;"
   local pid

@@ -93,12 +93,12 @@ journey_caret_is_light_until_the_terminal_is_given_back() {
   pane pipe-pane "cat >'$scratch/output'"
   start_main
   press Enter Enter 'Enter Date:'
-  eventually caret_color_is '#ffffff'
+  eventually caret_color_is '#ffff5f'
   pane send-keys C-z
   expect_terminal_restored
   eventually caret_color_is ''
   run fg 'Enter Date:'
-  eventually caret_color_is '#ffffff'
+  eventually caret_color_is '#ffff5f'
   pane send-keys C-c
   eventually caret_color_is ''
 }

@@ -32,8 +32,9 @@ constexpr int kUsersCaret = 0;
 constexpr int kBlockCaret = 1;
 constexpr int kUnderlineCaret = 3;
 
-// The caret of a light theme is dark, and cannot be seen on blue.
-constexpr const char* kCaretColor = "#ffffff";
+// The caret of a light theme is dark, and cannot be seen on blue. Ours is the fields' yellow: asked
+// for the white of its own background, xterm would draw a black block.
+constexpr const char* kCaretColor = "#ffff5f";
 
 // The PC's colours among the 256 that no theme changes, and among the eight of ANSI.
 constexpr std::array<short, 16> kFixedColors{16,  19, 34, 37, 124, 127, 130, 248,

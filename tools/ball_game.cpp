@@ -57,7 +57,10 @@ class Bases {
 
 struct PlateAppearance {
   bool IsHit() const { return What >= Play::Single; }
-  int Outs() const { return What == Play::DoublePlay ? 2 : What < Play::DoublePlay ? 1 : 0; }
+  int Outs() const {
+    if (What == Play::DoublePlay) return 2;
+    return What < Play::DoublePlay ? 1 : 0;
+  }
 
   Play What;
   int Runs;

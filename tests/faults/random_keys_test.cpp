@@ -50,7 +50,9 @@ class RandomUse : public ScreenTest, public testing::WithParamInterface<Damage> 
     for (const std::string& name : shipped.Names()) {
       // The first week of the season is enough, and keeps a round short.
       const std::string bytes = shipped.Read(name).substr(0, std::size_t{100} * 152);
-      const int chance = name.ends_with(".DAT") ? 70 : name.ends_with(".SCR") ? 5 : 25;
+      int chance = 25;
+      if (name.ends_with(".DAT")) chance = 70;
+      if (name.ends_with(".SCR")) chance = 5;
       folder_.Write(name, Damaged(bytes, dice.Percent(chance) ? GetParam() : Damage::None, dice));
     }
   }

@@ -24,7 +24,7 @@ TEST(Locate, IgnoresCaseAndLetsNoEmptyFileHideAFullOne) {
 
 TEST(SaveFile, FollowsALinkAndKeepsThePermissions) {
   const ScratchFolder folder;
-  constexpr auto kUnusual = static_cast<fs::perms>(0662);
+  constexpr auto kUnusual = fs::perms::owner_all | fs::perms::others_write;
   fs::create_directory(folder / "elsewhere");
   folder.Write("elsewhere/real", "old");
   fs::permissions(folder / "elsewhere/real", kUnusual);

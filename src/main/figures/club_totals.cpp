@@ -30,7 +30,8 @@ std::vector<LeadersTally> SumLeaders(Games season, std::span<const TeamRecord> t
                                      Viewpoint viewpoint) {
   ByClub<LeadersTally> tallies;
   for (const GameRecord& record : season) {
-    if (!(record.IsBoxScoreGame() && record.TotalInnings() > 0)) continue;
+    const bool counts = record.IsBoxScoreGame() && record.TotalInnings() > 0;
+    if (!counts) continue;
     for (const ClubGame& game : BothSides(record)) {
       LeadersTally& tally =
           tallies[viewpoint == Viewpoint::For ? game.Own().Team : game.Opp().Team];

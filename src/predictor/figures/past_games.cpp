@@ -13,7 +13,7 @@ std::vector<GameRecord> DayGameRecords(Games season, DateCode date) {
 }
 
 PastGames::PastGames(Games season, DateCode date) {
-  std::for_each(season.rbegin(), season.rend(), [&](const GameRecord& record) {
+  std::ranges::for_each(season.rbegin(), season.rend(), [&](const GameRecord& record) {
     if (record.Date >= date || !record.IsPlayedGame()) return;
     for (const ClubGame& game : BothSides(record)) games_[game.Own().Team].push_back(game);
   });

@@ -47,9 +47,11 @@ constexpr std::array<std::string_view, kSituations> kWindowLabels{
     "# Stadium Games...........", "# Opp.Division Games......", "# Opp.Pitcher Arm Games...",
     "# Head-Head Games.........", "# Starting Pitcher Games.."};
 
+using AdvantageField = float ConfigRecord::*;
+
 struct Advantage {
   std::string_view Label;
-  float ConfigRecord::*Value;
+  AdvantageField Value;
 };
 
 constexpr auto kAdvantages = std::to_array<Advantage>({

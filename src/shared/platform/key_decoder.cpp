@@ -95,7 +95,8 @@ void KeyDecoder::Feed(char byte) {
     keys_.push_back(Keystroke::Plain(kEscape));
     sequence_->clear();
   }
-  if (IsControl(byte) && !(byte == kEscape && sequence_->empty())) {
+  const bool second_escape = byte == kEscape && sequence_->empty();
+  if (IsControl(byte) && !second_escape) {
     FeedSilence();  // what came before was the ESC key, or was cut off
     return FeedPlain(byte);
   }

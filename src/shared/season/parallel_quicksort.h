@@ -47,7 +47,10 @@ std::pair<Range, Range> Partition(auto& rows, Range range, auto belongs_behind) 
 }  // namespace quicksort_steps
 
 template <class Row>
-void ParallelQuicksort(std::vector<Row>& rows, float Row::*key, SortOrder order) {
+using SortKey = float Row::*;
+
+template <class Row>
+void ParallelQuicksort(std::vector<Row>& rows, SortKey<Row> key, SortOrder order) {
   using quicksort_steps::Range;
   constexpr std::size_t kShortRange = 9;
   if (rows.size() < 2) return;

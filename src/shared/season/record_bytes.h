@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "shared/season/records.h"
@@ -37,7 +38,7 @@ constexpr void VisitFields(PitcherRecord& pitcher, auto&& visit) {
 
 constexpr void VisitFields(ConfigRecord& config, auto&& visit) {
   visit(config.Year);
-  for (std::int16_t& count : config.GameCounts) visit(count);
+  std::apply(visit, config.GameCounts);
   visit(config.Reserved, config.FavAdvantage, config.DogAdvantage, config.HomeAdvantage);
 }
 

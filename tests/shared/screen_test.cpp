@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "shared/screen/boxes.h"
 #include "shared/screen/screen_image.h"
 #include "shared/widgets/dialog_boxes.h"
 
@@ -18,6 +19,13 @@ TEST(Screen, CutsTextOffAtTheEdgeAndShowsEveryByteAsAGlyph) {
   });
   EXPECT_EQ(shot.Text(1, 76, 4), "← ◙█");
   EXPECT_EQ(shot.Text(2, 79, 2) + shot.Text(3, 1, 2), "ab  ");
+}
+
+// In a constexpr frame the same throw stops the compiler.
+TEST(Frame, RefusesRowsOfDifferentLengths) {
+  for (const std::string_view picture : {"\nab\nc\nde\n", "\nab\ncde\n", "\nab\ncd"}) {
+    EXPECT_THROW(Frame{picture}, std::logic_error) << picture;
+  }
 }
 
 TEST(ScreenImage, TakesOnlyWhatTheFileHoldsAndTheScreenHasRoomFor) {

@@ -23,15 +23,21 @@ inline constexpr Rect kPage{1, 1, 23, kScreenColumns};
 // A frame whose rows differ in length does not compile.
 class Frame {
  public:
-  constexpr Frame(std::string_view picture) : rows_(picture.substr(1)), width_(rows_.find('\n')) {
+  constexpr Frame(std::string_view picture) : rows_(picture.substr(1)), width_(RowEnd(0)) {
     for (std::size_t at = 0; at < rows_.size(); at += width_ + 1) {
-      if (rows_.find('\n', at) != at + width_) throw std::invalid_argument("ragged frame");
+      if (RowEnd(at) != at + width_) throw std::invalid_argument("ragged frame");
     }
   }
 
   Rect Draw(Screen& screen, Position at = {1, 1}, Colors colors = kText) const;
 
  private:
+  // Not `find`, which g++ cannot evaluate while compiling with -fsanitize=undefined.
+  constexpr std::size_t RowEnd(std::size_t at) const {
+    while (rows_.at(at) != '\n') ++at;
+    return at;
+  }
+
   std::string_view rows_;
   std::size_t width_;
 };

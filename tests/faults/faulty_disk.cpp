@@ -19,7 +19,8 @@ bool Strikes(const char* operation) {
 
 }  // namespace
 
-FaultyDisk::FaultyDisk(Fault fault, int operation) : fault_(fault), faulty_operation_(operation) {
+FaultyDisk::FaultyDisk(Fault fault, std::size_t operation)
+    : fault_(fault), faulty_operation_(operation) {
   disk = this;
 }
 
@@ -28,11 +29,17 @@ FaultyDisk::~FaultyDisk() {
 }
 
 bool FaultyDisk::Strikes(const char* operation) {
-  trace_.append(operation).append(" ");
-  if (++operations_ != faulty_operation_) return false;
+  trace_.emplace_back(operation);
+  if (trace_.size() != faulty_operation_) return false;
   if (fault_ == Fault::Kill) std::raise(SIGKILL);
+  if (fault_ == Fault::Signals) {
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+      std::signal(signal, SIG_DFL);  // whoever started the test may have ignored it
+      std::raise(signal);
+    }
+  }
   errno = EIO;
-  return true;
+  return fault_ == Fault::Error;
 }
 
 // The linker chooses these names.
@@ -56,13 +63,17 @@ int __wrap_open(const char* path, int flags, ...) {
   return Strikes("open") ? -1 : __real_open(path, flags, mode);
 }
 
+// What `open` becomes with -D_FILE_OFFSET_BITS=64.
+[[gnu::alias("__wrap_open")]] int __wrap_open64(const char* path, int flags, ...);
+
 ssize_t __wrap_read(int file, void* bytes, std::size_t count) {
   return Strikes("read") ? -1 : __real_read(file, bytes, count);
 }
 
 ssize_t __wrap_write(int file, const void* bytes, std::size_t count) {
-  if (disk != nullptr && disk->IsDue()) __real_write(file, bytes, count / 2);
-  return Strikes("write") ? -1 : __real_write(file, bytes, count);
+  if (disk != nullptr && disk->HalvesNextWrite()) count /= 2;
+  const ssize_t written = __real_write(file, bytes, count);
+  return Strikes("write") ? -1 : written;
 }
 
 int __wrap_fchown(int file, uid_t owner, gid_t group) {

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
+#include "shared/text/strings.h"
 #include "tests/faults/faulty_disk.h"
 #include "tests/support/screen_test.h"
 
@@ -30,8 +32,12 @@ class Saves : public ScreenTest, public testing::WithParamInterface<Save> {
     old_ = Content();
     const FaultyDisk sound(Fault::Error, 0);
     ASSERT_TRUE(Attempt());
-    operations_ = sound.Operations();
-    trace_ = sound.Trace();
+    operations_ = sound.Trace();
+    for (const std::string& name : operations_) trace_ += Join(name, ' ');
+    // What a power cut leaves depends on this order. And an operation that this build calls by
+    // another name would never be broken.
+    ASSERT_THAT(trace_, testing::ContainsRegex("open read .*open open fchown fchmod fchown "
+                                               "(write )+fsync close rename fsync"));
     new_ = Content();
     ASSERT_NE(new_, old_);
   }
@@ -49,25 +55,40 @@ class Saves : public ScreenTest, public testing::WithParamInterface<Save> {
     }
   }
 
-  bool AttemptWith(Fault fault, int operation) const {
+  bool AttemptWith(Fault fault, std::size_t operation) const {
     PutOldFileBack();
     const FaultyDisk disk(fault, operation);
     return Attempt();
   }
 
+  // The signal that ends a process in which the attempt is made, or 0.
+  int EndingSignal(Fault fault, std::size_t operation) const {
+    if (fork() == 0) _exit(AttemptWith(fault, operation) ? 0 : 1);
+    int status = 0;
+    wait(&status);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  }
+
+  // Of the first operation with this name, counted from 1.
+  std::size_t NumberOf(std::string_view name) const {
+    return static_cast<std::size_t>(std::ranges::find(operations_, name) - operations_.begin()) + 1;
+  }
+
   std::vector<std::string> names_;
   std::string old_;
   std::string new_;
+  std::vector<std::string> operations_;
   std::string trace_;
-  int operations_ = 0;
 };
 
 TEST_P(Saves, ReportAnErrorAndLeaveOneWholeFile) {
-  // What a power cut leaves depends on this order.
-  EXPECT_THAT(trace_, HasSubstr("write fsync close rename fsync"));
-  for (int operation = 1; operation <= operations_; ++operation) {
+  for (std::size_t operation = 1; operation <= operations_.size(); ++operation) {
     SCOPED_TRACE(testing::Message() << "operation " << operation << " of " << trace_);
     const bool succeeded = AttemptWith(Fault::Error, operation);
+    // Nothing is lost if a file that was only read fails to close.
+    const bool harmless =
+        operations_[operation - 1] == "close" && operation + 1 != NumberOf("rename");
+    EXPECT_EQ(succeeded, harmless);
     EXPECT_TRUE(Content() == new_ || (!succeeded && Content() == old_));
     if (!GetParam().InPredictor) std::filesystem::remove(folder_ / "SORT.TMP");
     EXPECT_EQ(folder_.Names(), names_);
@@ -75,18 +96,25 @@ TEST_P(Saves, ReportAnErrorAndLeaveOneWholeFile) {
 }
 
 TEST_P(Saves, LeaveOneWholeFileWhenKilled) {
-  for (int operation = 1; operation <= operations_; ++operation) {
+  for (std::size_t operation = 1; operation <= operations_.size(); ++operation) {
     SCOPED_TRACE(testing::Message() << "operation " << operation << " of " << trace_);
-    if (fork() == 0) _exit(AttemptWith(Fault::Kill, operation) ? 0 : 1);
-    int status = 0;
-    wait(&status);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(EndingSignal(Fault::Kill, operation), SIGKILL);
     EXPECT_TRUE(Content() == new_ || Content() == old_);
 
     // The next save succeeds, and clears away whatever the killed one left.
     EXPECT_TRUE(AttemptWith(Fault::Error, 0));
     EXPECT_EQ(folder_.Names(), names_);
   }
+}
+
+TEST_P(Saves, GoOnAfterAShortWrite) {
+  EXPECT_TRUE(AttemptWith(Fault::ShortWrite, NumberOf("write")));
+  EXPECT_EQ(Content(), new_);
+}
+
+TEST_P(Saves, AreFinishedBeforeASignalEndsTheProgram) {
+  EXPECT_NE(EndingSignal(Fault::Signals, NumberOf("write")), 0);
+  EXPECT_EQ(Content(), new_);
 }
 
 // clang-format off

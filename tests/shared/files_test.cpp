@@ -1,6 +1,7 @@
 #include "shared/platform/files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/screen_test.h"
 
@@ -34,6 +35,23 @@ TEST(SaveFile, FollowsALinkAndKeepsThePermissions) {
   EXPECT_TRUE(fs::is_symlink(folder / "link"));
   EXPECT_EQ(folder.Read("elsewhere/real"), "new");
   EXPECT_EQ(fs::status(folder / "elsewhere/real").permissions(), kUnusual);
+}
+
+TEST(SaveFile, HeedsWriteProtection) {
+  const ScratchFolder folder;
+  folder.Write("protected", "old");
+  fs::permissions(folder / "protected", fs::perms::owner_read);
+  fs::permissions(folder.Root(), fs::perms::all);
+
+  constexpr uid_t kNobody = 65534;  // nothing is protected from root
+  const uid_t user = getuid();
+  const uid_t saver = user == 0 ? kNobody : user;
+  ASSERT_EQ(setresuid(saver, saver, user), 0);
+  EXPECT_NO_THROW(SaveFile(folder / "another", {"new"}));
+  EXPECT_THAT([&] { SaveFile(folder / "protected", {"new"}); },
+              FailsWith("Permission denied while saving protected"));
+  ASSERT_EQ(setresuid(user, user, user), 0);
+  EXPECT_EQ(folder.Read("protected"), "old");
 }
 
 TEST(Files, RefuseWhatIsNotAnOrdinaryFile) {

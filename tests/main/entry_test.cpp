@@ -11,6 +11,11 @@ class Entry : public ScreenTest {
     EXPECT_EQ(folder_.Read(kGameFile), EncodeRecords(games));
   }
 
+  // A season in which the game, dated May 1, is the second of its day and the third in the file.
+  static std::vector<GameRecord> Around(const GameRecord& game) {
+    return {Game(430, "A", "B"), Game(501, "C", "D"), game, Game(501, "E", "F")};
+  }
+
   static std::string AddGames(int date) { return "Enter Down Enter" + Date(date); }
   static std::string DeleteGame(int date) { return "Enter Down*2 Enter" + Date(date); }
   static std::string EnterLines(int date) { return "Down Enter Down*2 Enter" + Date(date); }
@@ -58,16 +63,16 @@ TEST_F(Entry, DeletesAGameOnlyOnYes) {
 }
 
 TEST_F(Entry, ExchangesWholeSidesForANewFavorite) {
-  SetGames({Game(501, "Boston", "Texas").Starters("R Ames", "L Dunn").BoxScore(1, 4)});
-  const std::string keys = EnterLines(501) + "Enter Down Enter Down*4 Left Enter ";
-  EXPECT_EQ(Main(keys).Rows(5, 5), R"(
-│1  HOME Texas         Dunn          -260         Boston         Ames          │)");
+  SetGames(Around(Game(501, "Boston", "Texas").Starters("R Ames", "L Dunn").BoxScore(1, 4)));
+  const std::string keys = EnterLines(501) + "Down Enter Down Enter Down*4 Left Enter ";
+  EXPECT_EQ(Main(keys).Rows(6, 6), R"(
+│2  HOME Texas         Dunn          -260         Boston         Ames          │)");
   Main(keys + "Right Enter");
-  ExpectStored({Game(501, "Texas", "Boston")
-                    .Starters("L Dunn", "R Ames")
-                    .BoxScore(4, 1)
-                    .Away()
-                    .Lines("-260", "8.0")});
+  ExpectStored(Around(Game(501, "Texas", "Boston")
+                          .Starters("L Dunn", "R Ames")
+                          .BoxScore(4, 1)
+                          .Away()
+                          .Lines("-260", "8.0")));
 }
 
 TEST_F(Entry, TakesLinesFromTheGridsOrTyped) {
@@ -94,6 +99,18 @@ TEST_F(Entry, StoresNewPitchersAtOnceAndStartersAtTheEnd) {
       {Game(501, "Boston", "Texas").Starters("L Ames", "R Dunn"), Game(501, "Seattle", "Atlanta")});
 }
 
+TEST_F(Entry, StoresTheChosenStartersWithTheirOwnArms) {
+  SetGames(Around(Game(501, "Boston", "Texas")));
+  const std::string staff =
+      "Ames          Boston        R"
+      "Cole          Texas         L"
+      "Byrd          Boston        L";
+  folder_.Write(kPitcherFile, staff);
+  Main(EnterPitchers(501) + "Down Enter Down Enter Down Enter =Dunn F10 Down Enter");
+  ExpectStored(Around(Game(501, "Boston", "Texas").Starters("L Byrd", "R Dunn")));
+  EXPECT_EQ(folder_.Read(kPitcherFile), staff + "Dunn          Texas         R");
+}
+
 TEST_F(Entry, PagesThroughAnyNumberOfPitchers) {
   std::vector<PitcherRecord> staff;
   for (int n = 1; n <= 55; ++n) staff.push_back({Name(NumberText(n)), Name("Boston"), 'R'});
@@ -111,27 +128,27 @@ TEST_F(Entry, PutsEachFieldOfEachFormInItsPlace) {
     for (const char* value : values) keys.append(" =").append(value).append(" Enter");
     return keys + ' ';
   };
-  const GameRecord unplayed = Game(501, "Boston", "Texas");
-  const GameRecord played = Game(501, "Boston", "Texas").BoxScore(5, 3);
   // clang-format off
   const std::string complete = typed({
-      "5", "3",   "35", "5", "9", "4", "3", "5",   "33", "3", "7", "2", "3", "7",
-      "6.2", "5", "3", "2", "2", "5", "1",   "6.2", "7", "5", "4", "2", "5", "1",
-      "123", "103", "28",   "125", "105", "30"});
+      "10", "40",   "61", "12", "13", "14", "15", "16",   "91", "42", "43", "44", "45", "46",
+      "6.2", "17", "18", "19", "20", "21", "22",   "5.1", "47", "48", "49", "50", "51", "52",
+      "123", "24", "25",   "153", "54", "55"});
   const std::string basic = typed({
-      "5", "3",   "35", "5", "9", "4", "3", "5",   "33", "3", "7", "2", "3", "7",
-      "6.2", "5", "3", "2", "2", "5",   "6.2", "7", "5", "4", "2", "5"});
-  const std::string pitcher = typed({"1", "123", "103", "28",   "1", "125", "105", "30"});
+      "10", "40",   "61", "12", "13", "14", "15", "16",   "91", "42", "43", "44", "45", "46",
+      "6.2", "17", "18", "19", "20", "21",   "5.1", "47", "48", "49", "50", "51"});
+  const std::string pitcher = typed({"22", "123", "24", "25",   "52", "153", "54", "55"});
   // clang-format on
-  SetGames({unplayed});
-  const Shot shot = Main(EnterScores(501) + complete);
-  ExpectStored({played});
-  EXPECT_EQ(shot.Text(10, 2, 62), "│Boston        │ 5   │░░░░░│Boston        │35│ 5│ 9│ 4 │ 3│ 5│");
-  EXPECT_EQ(shot.Text(21, 2, 52), "│              │ 6.2│ 7│ 5│ 4│ 2│ 5│ 1│ │125│105│30│");
+  const std::vector<GameRecord> unplayed = Around(Game(501, "Boston", "Texas"));
+  const std::vector<GameRecord> played = Around(Game(501, "Boston", "Texas").Numbered());
+  SetGames(unplayed);
+  const Shot shot = Main(EnterScores(501) + "Down " + complete + "Up");
+  ExpectStored(played);
+  EXPECT_EQ(shot.Text(10, 2, 62), "│Boston        │10   │░░░░░│Boston        │61│12│13│14 │15│16│");
+  EXPECT_EQ(shot.Text(21, 2, 52), "│              │ 5.1│47│48│49│50│51│52│ │153│ 54│55│");
 
-  SetGames({unplayed});
-  Main(EnterScores(501) + "Right " + basic + "Left*2 " + pitcher);
-  ExpectStored({played});
+  SetGames(unplayed);
+  Main(EnterScores(501) + "Down Right " + basic + "Up Left*2 " + pitcher);
+  ExpectStored(played);
 }
 
 TEST_F(Entry, StoresAFormLeftWithEscapeAndKeepsWhatWasNotTyped) {

@@ -1,4 +1,5 @@
 // Unless a test sets its own games, the figures are those of SmallSeason().
+#include "shared/season/money.h"
 #include "shared/season/record_bytes.h"
 #include "tests/support/screen_test.h"
 
@@ -83,14 +84,17 @@ TEST_F(Reports, StatAnalysisSumsBothSidesOfItsClass) {
 │69.00 │17.00│ 9.00│ 7.00│ 6.00│11.00││12.40│13.00│ 9.00│ 7.00│ 4.00│10.00│2.00│
 │0.130 │0.529│1.000│1.286│1.500│0.818││0.726│0.692│1.000│1.286│2.250│0.900│4.50│)");
 
+  EXPECT_EQ(Trends(3, "Down*6 Enter").Text(4, 2, 4), "    ");  // a class without games
+
   std::vector<GameRecord> games = SmallSeason();
   games.push_back(Game(407, "Boston", "Atlanta").BoxScore(1, 1));
+  games.insert(games.end(), 3, Game(408, "Atlanta", "Atlanta").BoxScore(1, 1));
   SetGames(games);
   std::string counts;
   for (int item = 0; item < 7; ++item) {
     counts += Trends(3, "Down*" + NumberText(item) + " Enter").Text(4, 5, 1);
   }
-  EXPECT_EQ(counts, "541414 ");
+  EXPECT_EQ(counts, "8627143");
 }
 
 TEST_F(Reports, FavDogPricesTheAllBandAndTheDetailAtADime) {
@@ -121,6 +125,20 @@ TEST_F(Reports, FavDogHeedsTheRangeTheGapsAndSumsOfZero) {
 │Favorite      │0.032 │0.200│.161 │1.000│ 0.00│0.333│0.111│                    │)");
 }
 
+// With a game at every line from -105 to -215, each band has six.
+TEST_F(Reports, FavDogBandsHoldBothTheirEnds) {
+  std::vector<GameRecord> games;
+  for (int line = -105; line >= -215; --line) {
+    games.push_back(Game(401, "A", "B").Lines(NumberText(line)).Score(1, 0));
+  }
+  SetGames(games);
+  const Shot shot = FavDog("F10");
+  for (int band = 0; band < 12; ++band) {
+    EXPECT_EQ(shot.Text(6 + band % 6 * 3, band < 6 ? 13 : 53, 3), band == 0 ? "111" : "  6")
+        << band;
+  }
+}
+
 // The favourites have 5 runs in the game with at-bats and 2 in the game with innings, the underdogs
 // 3 and 7.
 TEST_F(Reports, BandRatiosDivideTheRunsOfTheGamesThatEachSumCovers) {
@@ -145,13 +163,29 @@ TEST_F(Reports, RatiosOfTenAndMoreStayInTheirCells) {
   EXPECT_EQ(Trends(3, "Enter").Text(22, 69, 12), "│2.100│10.5│");
 }
 
+TEST_F(Reports, TakeEachNumberFromItsOwnFieldAndSide) {
+  ListFourClubs();
+  SetGames({Game(401, "Boston", "X").Lines("-110").Numbered()});
+  const Shot detail = FavDog("F10 Enter");
+  EXPECT_EQ(Leaders(1, "").Rows(4, 4) + Leaders(3, "").Rows(4, 4) + Leaders(4, "Right").Rows(4, 4) +
+                Trends(3, "Enter").Rows(10, 10) + detail.Rows(14, 14) + detail.Rows(20, 22, 2),
+            R"(
+│ 1│Boston        │  1  │10.00│40.00│61.00│13.00│.213 │12.00│14.00│15.00│16.00 │
+│ 1│Boston        │  1  │10.00│40.00│ 6.20│17.00│18.00│19.00│20.00│21.00│22.00 │
+│ 1│Boston        │  1  │40.00│10.00│ 5.10│47.00│48.00│49.00│50.00│51.00│52.00 │
+│   152│   56│   54│   58│   60│   62││   11│   64│   66│   68│   70│   72│  74│
+│Underdog      │91.00 │43.00│.473 │42.00│44.00│45.00│46.00│                    │
+│Favorite      │ 6.20 │17.00│18.00│19.00│20.00│21.00│22.000 │                  │
+│Underdog      │ 5.10 │47.00│48.00│49.00│50.00│51.00│52.000 │                  │)");
+}
+
 TEST_F(Reports, SituationReportCountsOnlyGamesWithAFavorite) {
   EXPECT_EQ(Trends(2).Rows(5, 15), R"(
 │All Games                 │   1│.333%│$ -100│ 3.00│   │   1│.333%│$   90│ 4.00│
 │Home Favorite             │   1│.333%│$ -100│ 3.00│   │   1│.333%│$   90│ 4.00│
 │Away Favorite             │   0│     │$    0│     │   │   0│     │$    0│     │
-│Natural Surface Games     │   1│.500%│$  100│ 3.50│   │   0│     │$ -100│ 2.50│
-│Artificial Surface Games  │   0│     │$ -200│ 2.00│   │   1│*100%│$  190│ 7.00│
+│Natural Surface Games     │   0│     │$    0│ 2.00│   │   0│     │$    0│ 2.00│
+│Artificial Surface Games  │   1│.500%│$ -100│ 3.50│   │   1│.500%│$   90│ 5.00│
 │Outdoor Stadium Games     │   1│.500%│$  100│ 3.50│   │   0│     │$ -100│ 2.50│
 │Dome Stadium Games        │   0│     │$ -200│ 2.00│   │   1│*100%│$  190│ 7.00│
 │RH-Fav VS RH-Dog          │   0│     │$    0│     │   │   0│     │$    0│     │
@@ -179,6 +213,20 @@ TEST_F(Reports, OverUnderLeavesPushesOutOfTheShares) {
 │6.5      │   0 │   0 │     │   0│     ││11.0     │   0 │   0 │     │   0│     │
 │7.0      │   1 │   0 │     │   1│*100%││11.5     │   0 │   0 │     │   0│     │
 │8.5      │   1 │   1 │*100%│   0│     ││13.0 +   │   1 │   1 │*100%│   0│     │)");
+}
+
+// Behind "Overall" the n-th total, from 5.0 to 13.0, has n games.
+TEST_F(Reports, OverUnderGivesEachTotalItsOwnRow) {
+  std::vector<GameRecord> games;
+  for (int n = 1; n <= 17; ++n) {
+    games.insert(games.end(), static_cast<std::size_t>(n),
+                 Game(401, "A", "B").Lines("NL", TotalText(9 + n)).Score(1, 0));
+  }
+  SetGames(games);
+  const Shot shot = Trends(4);
+  for (int n = 1; n <= 17; ++n) {
+    EXPECT_EQ(IntegerValue(shot.Text(6 + n % 9 * 2, n < 9 ? 12 : 52, 4)), n);
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(TeamView, LogsEachGameFromTheClubsSide) {
 │Apr-05│HOME│Boston        │ 6│    │L │R│Ames          ║36│ 6│10│ 5 │ 3│ 4│.278│
 │Apr-06│HOME│Boston        │ 0│-130│NP│R│Ames          ║ 0│ 0│ 0│ 0 │ 0│ 0│.000│)");
   EXPECT_EQ(batting.Rows(7, 22, 3), R"(
-│      │NAT │Seattle       │ 3│8.5 │U │L│Cole          ║33│ 3│ 7│ 2 │ 3│ 7│.212│
+│      │ART │Seattle       │ 3│8.5 │U │L│Cole          ║33│ 3│ 7│ 2 │ 3│ 7│.212│
 │      │ART │Seattle       │ 2│9.0 │P │L│Cole          ║32│ 2│ 6│ 1 │ 3│ 8│.188│
 │      │NAT │Texas         │ 4│10.0│U │R│Dunn          ║34│ 4│ 8│ 3 │ 3│ 6│.235│
 │      │NAT │Texas         │ 2│    │- │R│Dunn          ║ 0│ 0│ 0│ 0 │ 0│ 0│.000│
@@ -55,14 +55,28 @@ TEST_F(TeamView, SumsTheLog) {
   EXPECT_EQ(Boston("Tab F1 Enter").Cells, Boston("Tab").Cells);
 }
 
+TEST_F(TeamView, TakesEachNumberFromItsOwnFieldAndSide) {
+  SetGames({Game(401, "Texas", "Boston").Numbered()});
+  const Shot totals = Boston("F1");
+  EXPECT_EQ(Boston("").Rows(6, 6) + Boston("Tab").Rows(6, 6) + totals.Rows(12, 14, 2) +
+                totals.Rows(20, 22, 2),
+            R"(
+│Apr-01│Away│Boston        │40│    │W │ │              ║91│42│43│44 │45│46│.473│
+│Apr-01│Aw│Bost│40│ │              │ 5.1│47│48│49│50│51│52│153│ 54│.353│55│.855│
+│Boston        │91.00│43.00│.473 │42.00│44.00│45.00│46.00│                     │
+│Opponents     │61.00│13.00│.213 │12.00│14.00│15.00│16.00│                     │
+│Boston        │ 5.10│47.00│48.00│49.00│50.00│51.00│153.00│ 54.00│55.00│.855 │ │
+│Opponents     │ 6.20│17.00│18.00│19.00│20.00│21.00│123.00│ 24.00│25.00│.680 │ │)");
+}
+
 TEST_F(TeamView, SplitsTheLogBySituationWithThePickEmAt110) {
   const Shot shot = Boston("F2");
   EXPECT_EQ(shot.Rows(6, 21), R"(
 │All Games                │  5    │  2 │  2   │.400  │$  170 │ 4.20 │ 3.80 │   │
 │Home Games               │  2    │  1 │  1   │.500  │$  100 │ 5.50 │ 5.50 │   │
 │Away Games               │  3    │  1 │  1   │.333  │$   70 │ 3.33 │ 2.67 │   │
-│Natural Surface          │  4    │  1 │  2   │.250  │$  -10 │ 3.50 │ 4.25 │   │
-│Artificial Surface       │  1    │  1 │  0   │%1.000│$  180 │ 7.00 │ 2.00 │   │
+│Natural Surface          │  3    │  0 │  2   │.000  │$ -110 │ 3.00 │ 4.67 │   │
+│Artificial Surface       │  2    │  2 │  0   │%1.000│$  280 │ 6.00 │ 2.50 │   │
 │Outdoor Stadiums         │  4    │  1 │  2   │.250  │$  -10 │ 3.50 │ 4.25 │   │
 │Dome Stadiums            │  1    │  1 │  0   │%1.000│$  180 │ 7.00 │ 2.00 │   │
 │RH Starting Pitchers     │  3    │  1 │  2   │.333  │$  -10 │ 4.00 │ 5.00 │   │
@@ -93,16 +107,30 @@ TEST_F(TeamView, NarrowsTheLogBySearch) {
 }
 
 TEST_F(TeamView, MeansTheDivisionsOfTheChosenLeague) {
-  SetGames({Game(401, "Atlanta", "Boston"), Game(402, "Atlanta", "Atlanta")});
-  EXPECT_EQ(Days(Main("Down*3 Enter Down Enter Enter F4 Down*9 Enter")), "2");
+  std::vector<GameRecord> games;  // on each day against the division with that code
+  for (int day = 1; day <= 6; ++day) {
+    for (const char* club : {"Boston", "Atlanta"}) {
+      games.emplace_back(Game(400 + day, club, "X")).Dog.Division = static_cast<DivisionCode>(day);
+    }
+  }
+  SetGames(games);
+  std::string american;
+  std::string national;
+  for (const std::string search : {"F4 Down*9 Enter", "F4 Down*10 Enter", "F4 Down*11 Enter"}) {
+    american += Days(Boston(search)) + ' ';
+    national += Days(Main("Down*3 Enter Down Enter Enter " + search)) + ' ';
+  }
+  EXPECT_EQ(american + national, "1 2 3 4 5 6 ");
 }
 
 TEST_F(TeamView, NarrowsTheLogToOneOfTheClubsPitchers) {
   EXPECT_EQ(Boston("Tab F3 Escape F3 Enter").Cells, Boston("Tab").Cells);  // there are none yet
-  folder_.Write(kPitcherFile, EncodeRecords(std::vector<PitcherRecord>{
-                                  {Name("Dunn"), Name("Texas")}, {Name("Byrd"), Name("Boston")}}));
-  EXPECT_EQ(Days(Boston("F3 Enter")), "24");
-  EXPECT_EQ(Boston("F3 Enter F1").Text(20, 2, 4), "Byrd");
+  folder_.Write(kPitcherFile,
+                EncodeRecords(std::vector<PitcherRecord>{{Name("Dunn"), Name("Texas")},
+                                                         {Name("Ames"), Name("Boston")},
+                                                         {Name("Byrd"), Name("Boston")}}));
+  EXPECT_EQ(Days(Boston("F3 Down Enter")), "24");
+  EXPECT_EQ(Boston("F3 Down Enter F1").Text(20, 2, 4), "Byrd");
 }
 
 TEST_F(TeamView, ScrollsALogOfAnyLengthAndListsAGameAgainstItselfOnce) {

@@ -24,6 +24,7 @@ TEST_F(Utilities, MissingDataListsTheIncompleteGames) {
   games[0].Dog.PitIP = 0;  // still complete: the innings are judged as a sum
   games[1].Dog.BatAB = 0;
   games[2].Fav.PitBF = 0;
+  games[4].Fav.BatAB = games[4].Dog.PitBF = 0;
   SetGames(games);
   Item(2, "Enter");
   EXPECT_EQ(folder_.Read("AUDIT.TXT"),
@@ -32,6 +33,7 @@ TEST_F(Utilities, MissingDataListsTheIncompleteGames) {
             " 402     Seattle         Boston           **OK**   Error!  **OK**    **OK**\r\n"
             " 403     Boston          Texas            **OK**   **OK**  **OK**    Error!\r\n"
             " 404     Texas           Boston           **OK**   Error!  Error!    Error!\r\n"
+            " 405     Boston          Seattle          **OK**   Error!  **OK**    Error!\r\n"
             " 406     Boston          Seattle          Error!   Error!  Error!    Error!\r\n");
 }
 

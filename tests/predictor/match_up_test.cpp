@@ -49,6 +49,13 @@ TEST_F(MatchUp, OfStartersSumsTheirOwnStartsAndLogsThemAll) {
 ╚(TAB) Cole          ───────────────────────────────────────────────(ESC) Exit─╝)");
 }
 
+TEST_F(MatchUp, OfStartersTakesEachNumberFromItsOwnFieldAndSide) {
+  SetGames({Game(401, "Texas", "Boston").Numbered(), Game(406, "Boston", "Texas")});
+  EXPECT_EQ(Starters("=1 Enter").Rows(6, 7), R"(
+│**************│    │ 1│ 0│$    0│40.00│10.00│ 1 │ 5.10│47.00│49.00│50.00│51.00│
+│**************│    │ 0│ 1│$    0│10.00│40.00│ 1 │ 6.20│17.00│19.00│20.00│21.00│)");
+}
+
 TEST_F(MatchUp, LogsAreCappedAndScroll) {
   std::vector<GameRecord> games(60, Game(401, "Boston", "Texas").BoxScore(2, 1));
   games.push_back(Game(402, "Seattle", "Texas").BoxScore(2, 1));
@@ -70,6 +77,7 @@ TEST_F(MatchUp, HighlightKeepsItsSlotWhileTheGamesScroll) {
            {"Left", "6"}, {"Left Right", "1"}, {"Right Down*3", "4"}, {"PgDn Enter Escape", "3"}}) {
     EXPECT_EQ(Teams("Enter " + keys).Highlighted(), game) << keys;
   }
+  EXPECT_EQ(Teams("Enter Right Down*2 Enter").Text(2, 2, 2), "4 ");  // whose log it is
   games.resize(3);
   SetGames(games);
   EXPECT_EQ(Teams("Enter Left").Highlighted(), "1");

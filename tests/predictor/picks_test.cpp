@@ -62,6 +62,24 @@ TEST_F(Picks, AreScoredWithThePickEmAt105) {
   EXPECT_EQ(Board("F3 Tab*2").Cells, Board("").Cells);
 }
 
+// The sort exchanges the last game, whose margin is larger, with the first. That one alone is lost.
+TEST_F(Picks, OfEqualMarginsStayWhereTheSortPutsThemAndFillTheTops) {
+  std::vector<GameRecord> games;
+  for (const int date : {430, 501}) {
+    for (char club = 'A'; club <= 'K'; ++club) {
+      const bool lost = date == 501 && club == 'A';
+      games.push_back(Game(date, std::string(1, club), std::string(2, club))
+                          .Score(club == 'K' ? 5 : 3, lost ? 4 : 1));
+    }
+  }
+  SetGames(games);
+  const Shot shot = Board("Tab");
+  std::string ranking;
+  for (int row = 8; row <= 18; ++row) ranking += shot.Text(row, 10, 1);
+  EXPECT_EQ(ranking, "KBCDEFGHIJA");
+  EXPECT_EQ(shot.Text(2, 54, 4) + shot.Text(3, 54, 4) + shot.Text(4, 54, 4), "3-0 5-0 10-0");
+}
+
 // The stakes are 100, 110, 120 on the tie, nothing without a line, and 150.
 TEST_F(Picks, AreAnalysedWithThePickEmAt110) {
   EXPECT_EQ(Board("Tab F3").Rows(6, 12, 2), R"(
@@ -112,13 +130,14 @@ TEST_F(Picks, ScrollThroughAnyNumberOfGames) {
 TEST_F(Picks, AreTestedOverSevenDaysAcrossAMonthsEnd) {
   SetGames({Game(627, "A", "a").Lines("-150").Score(2, 1),
             Game(628, "A", "a").Lines("-150").Score(2, 1),    // won, 100
-            Game(701, "A", "a").Lines("-150").Score(1, 2),    // lost, 150
-            Game(704, "A", "a").Lines("-150").Score(1, 2),    // won on the underdog, 140
+            Game(630, "A", "a").Lines("PK").Score(1, 2),      // lost, 110
+            Game(701, "a", "A").Lines("-150").Score(1, 2),    // lost, 150
+            Game(704, "a", "A").Lines("-150").Score(1, 2),    // won on the underdog, 140
             Game(705, "A", "a").Lines("-150").Score(1, 2)});  // the eighth day
   const Shot shot = Predictor("Down Enter Down Enter" + Date(628));
   EXPECT_EQ(shot.Rows(2, 2) + shot.Rows(6, 10, 2), R"(
 │Test Predictor      Start Date: 628   End Date: 704                           │
-│All Games   │  2 │   1  │.667%  │$  400    │$  490          │$   90   │0.225% │
+│All Games   │  2 │   2  │.500%  │$  510    │$  490          │$  -20   │-.039% │
 │Favorite's  │  1 │   1  │.500%  │$  300    │$  250          │$  -50   │-.167% │
 │Underdog's  │  1 │   0  │%1.000%│$  100    │$  240          │$  140   │1.400% │)");
 }

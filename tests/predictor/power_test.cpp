@@ -66,6 +66,7 @@ TEST(PowerModel, TestsACountFromTheFavoritesSideOnlyAndTakesItsLeague) {
   const LeagueTotals& american = leagues.Of(boston_favored);
   EXPECT_EQ(american.Runs, 4);
   EXPECT_EQ(leagues.Of(atlanta_favored).Runs, 0);
+  EXPECT_EQ(leagues.Of(Game(402, "Boston", "Texas")).Runs, 4);
 
   const PowerForecast as_underdog = PowerModel(boston_favored, past, american, 5).Dog;
   EXPECT_THAT(as_underdog.PredictedStat, ElementsAre(33, 3, 7, 0, 3, 7));

@@ -10,7 +10,7 @@ using Situations = ScreenTest;
 
 // In all games Boston has 21 runs for and 19 against in five, Seattle 13 and 18 in three. So
 // Boston scores (21/5 + 18/3) / 2 = 5.10. Its eight scores add up to 41.45, and 41.45 / 8 * 1.05
-// is 5.44. Seattle's add up to 37.3.
+// is 5.44. Seattle's add up to 38.76.
 TEST_F(Situations, AnalysisShowsEveryStep) {
   const Shot shot = Predictor("Enter" + Date(406) + "Enter");
   EXPECT_EQ(shot.Rows(2, 4) + shot.Rows(8, 22), R"(
@@ -19,19 +19,19 @@ TEST_F(Situations, AnalysisShowsEveryStep) {
 │Surf : Natural      Line     : -130              OU-Line  : 8.0               │
 │Last (  5) All Games            │ 5.10║║Last (  3) All Games            │ 4.07│
 │Last (  2) HOME Games           │ 5.50║║Last (  2) Away Games           │ 5.50│
-│Last (  4) (NAT) Surface Games  │ 4.50║║Last (  2) (NAT) Surface Games  │ 4.88│
+│Last (  3) (NAT) Surface Games  │ 4.50║║Last (  1) (NAT) Surface Games  │ 6.33│
 │Last (  4) (OUTDOOR) Games      │ 4.50║║Last (  2) (OUTDOOR) Games      │ 4.88│
 │Last (  5) VS West Div Games    │ 5.10║║Last (  3) VS East Div Games    │ 4.07│
 │Last (  3) VS LH Pitcher Games  │ 5.75║║Last (  2) VS RH Pitcher Games  │ 4.92│
 │Last (  3) VS Seattle           │ 6.00║║Last (  3) VS Boston            │ 4.33│
 │Last (  3) Ames Games           │ 5.00║║Last (  3) Cole Games           │ 4.67│
 ├────────────────────────────────┼─────╣╠────────────────────────────────┼─────┤
-│Predicted FINAL SCORE...........│ 5.44║║Predicted FINAL SCORE...........│ 4.66│
+│Predicted FINAL SCORE...........│ 5.44║║Predicted FINAL SCORE...........│ 4.84│
 ├────────────────────────────────┴─────╩╩────────────────────────────────┴─────┤
 │Predicted WINNER........ Boston                                               │
-│Margin of Victory....... 0.78 Runs                                            │
+│Margin of Victory....... 0.60 Runs                                            │
 │Predicted OU Result..... Over                                                 │
-│Predicted OU Margin..... 2.10 Runs                                            │)");
+│Predicted OU Margin..... 2.29 Runs                                            │)");
 }
 
 TEST_F(Situations, NothingOfTheDayOrLaterFeedsItsPrediction) {
@@ -42,6 +42,43 @@ TEST_F(Situations, NothingOfTheDayOrLaterFeedsItsPrediction) {
 │Predicted OU Margin..... 8.50 Runs                                            │)");
 }
 
+TEST_F(Situations, NoScreenHeedsAnUnplayedGameOrTheDayItself) {
+  std::vector<GameRecord> games = SmallSeason();
+  const Game today =
+      Game(406, "Boston", "Seattle").Lines("-130", "8.0").Starters("R Ames", "L Cole");
+  games.back() = today;
+  games.back().Date = DateCode{405};  // rained out
+  games.push_back(Game(today).Numbered());
+  games.push_back(Game(407, "Seattle", "Boston").Numbered());
+  const std::string date = Date(406);
+  for (const std::string& keys : {
+           "Enter" + date + "Enter",
+           "Down Enter Enter" + date,
+           "Down*2 Enter Enter" + date + "Enter Enter",
+           "Down*2 Enter Down Enter" + date + "=5 Enter",
+           "Down*3 Enter Enter" + date + "=5 Enter",
+           "Down*3 Enter Enter" + date + "=5 Enter Enter",
+           "Down*3 Enter Down Enter" + date + "=5 Enter",
+           "Down*3 Enter Down Enter" + date + "=5 Enter Enter",
+       }) {
+    SetGames(SmallSeason());
+    const std::string on_the_morning = Predictor(keys).Rows(1, 23);
+    SetGames(games);
+    EXPECT_EQ(Predictor(keys).Rows(1, 23), on_the_morning) << keys;
+  }
+}
+
+TEST(SituationHandicapper, GivesEachSituationItsOwnWindow) {
+  const std::vector<GameRecord> season(9, Game(401, "Boston", "Texas").Score(2, 1));
+  const ConfigRecord settings{.GameCounts{1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  const GameRecord game = Game(402, "Boston", "Texas");
+  Count window = 0;
+  for (const auto forecast = SituationHandicapper(game, PastGames(season, game.Date), settings);
+       const SituationTally& tally : forecast.Dog.Tallies) {
+    EXPECT_EQ(tally.Games, ++window);
+  }
+}
+
 TEST(SituationHandicapper, UsesTheLatestGamesOfSituationsThatBothClubsHave) {
   const std::vector<GameRecord> season = SmallSeason();
   const GameRecord game = Game(406, "Boston", "Texas").Away().InDome();
@@ -49,7 +86,7 @@ TEST(SituationHandicapper, UsesTheLatestGamesOfSituationsThatBothClubsHave) {
   const ConfigRecord settings{
       .GameCounts{2, 0, 9, -1}, .FavAdvantage = 2, .DogAdvantage = 3, .HomeAdvantage = 1.5};
   const auto [boston, texas] = SituationHandicapper(game, PastGames(season, game.Date), settings);
-  EXPECT_EQ(boston.Tallies[2].Games, 1);
+  EXPECT_EQ(boston.Tallies[2].Games, 2);
   EXPECT_EQ(boston.PredictedScore, (8 / 2.0F + 3 / 2.0F) / 2 * 2);
   EXPECT_EQ(texas.PredictedScore, (6 / 2.0F + 10 / 2.0F) / 2 * 3 * 1.5F);
 }
@@ -68,6 +105,13 @@ TEST_F(Situations, SetupStoresOnlyWhatWasTyped) {
   EXPECT_THAT(config.GameCounts, ElementsAre(2, 0, 12345, 20, 20, 20, 10, 10, 0));
   EXPECT_EQ(config.FavAdvantage, 1.025F);
   EXPECT_EQ(config.DogAdvantage, 0.95F);
+  EXPECT_EQ(config.HomeAdvantage, 1.05F);
+
+  Predictor(setup + "Down*7 =17 Enter =1.11 PgDn =1.25 Enter");
+  const ConfigRecord second = folder_.Data().ReadConfig();
+  EXPECT_THAT(second.GameCounts, ElementsAre(2, 0, 12345, 20, 20, 20, 10, 17, 0));
+  EXPECT_THAT((std::array{second.FavAdvantage, second.DogAdvantage, second.HomeAdvantage}),
+              ElementsAre(1.11F, 0.95F, 1.25F));
 }
 
 TEST_F(Situations, SettingsThatAreNoNumberGiveAnEvenGame) {

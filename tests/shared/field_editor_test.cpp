@@ -1,6 +1,8 @@
 #include "shared/widgets/field_editor.h"
 
-#include "shared/platform/today.h"
+#include <array>
+#include <ctime>
+
 #include "shared/widgets/dialog_boxes.h"
 #include "tests/support/screen_test.h"
 
@@ -62,6 +64,13 @@ TEST(FieldEditor, TellsHowItEndedAndWhatChanged) {
   }
 }
 
+int TodaysCode() {
+  const std::time_t now = std::time(nullptr);
+  std::array<char, 5> digits{};
+  std::strftime(digits.data(), digits.size(), "%m%d", std::localtime(&now));
+  return std::stoi(digits.data());
+}
+
 TEST(EnterDateBox, AsksUntilItHasADate) {
   const auto date_of = [](const std::string& keys) {
     int code = 0;
@@ -71,8 +80,9 @@ TEST(EnterDateBox, AsksUntilItHasADate) {
   EXPECT_EQ(date_of("=6_ Enter =_5 Enter"), 605);
   EXPECT_EQ(date_of("=02 Enter =31 Escape"), 231);
   for (const int refused : {1301, 1, 400, 432}) EXPECT_EQ(date_of(Date(refused)), 0) << refused;
-  const MonthAndDay today = Today();
-  EXPECT_EQ(date_of(Date(1301) + "F10"), today.Month * 100 + today.Day);
+  const int before = TodaysCode();  // midnight may pass meanwhile
+  const int offered = date_of(Date(1301) + "F10");
+  EXPECT_THAT(offered, testing::AnyOf(before, TodaysCode()));
 }
 
 TEST(DateRangeBox, ChecksOnlyARangeWithAStartMonth) {

@@ -32,14 +32,17 @@ std::vector<Keystroke> Decode(std::string_view bytes) {
 
 TEST(KeyDecoder, KnowsEachTerminalsSpelling) {
   for (const Case& c : std::initializer_list<Case>{
-           {"xterm", "^[A ^OB ^[H ^OF ^OP ^[21~ ^[3~", "Up Down Home End F1 F10 Del"},
+           {"xterm", "^[A ^[B ^[C ^[D ^[H ^[F ^[21~ ^[3~", "Up Down Right Left Home End F10 Del"},
+           {"application mode", "^OA ^OB ^OC ^OD ^OH ^OF", "Up Down Right Left Home End"},
+           {"F1 to F4", "^OP ^OQ ^OR ^OS ^[11~ ^[12~ ^[13~ ^[14~", "F1 F2 F3 F4 F1 F2 F3 F4"},
            {"xterm with Ctrl", "^[1;5R ^[1;5S ^[15;5~ ^[17;5~ ^[1;5H ^[1;5F",
             "CtrlF3 CtrlF4 CtrlF5 CtrlF6 CtrlHome CtrlEnd"},
            {"tmux, screen, PuTTY", "^[1~ ^[4~ ^[2~ ^[5~ ^[6~ ^[12~", "Home End Ins PgUp PgDn F2"},
-           {"rxvt", "^[7~ ^[8~ ^[13^ ^[17^ ^[7^", "Home End CtrlF3 CtrlF6 CtrlHome"},
+           {"rxvt", "^[7~ ^[8~ ^[13^ ^[14^ ^[15^ ^[17^ ^[7^ ^[8^",
+            "Home End CtrlF3 CtrlF4 CtrlF5 CtrlF6 CtrlHome CtrlEnd"},
            {"st", "^[P ^[4h ^[J ^OP", "Del Ins CtrlEnd F1"},
-           {"Linux console", "^[[A ^[[D", "F1 F4"},
-           {"keypad", "^Ov ^On ^Or ^Om ^Op ^Oy ^OM", "=6.2-09 Enter"},
+           {"Linux console", "^[[A ^[[B ^[[C ^[[D", "F1 F2 F3 F4"},
+           {"keypad", "^Op ^Oq ^Or ^Os ^Ot ^Ou ^Ov ^Ow ^Ox ^Oy ^On ^Om ^OM", "=0123456789.- Enter"},
            {"plain", "\b \x7f \r \n \t \x13 H", "Backspace*2 Enter*2 Tab CtrlS =H"},
            {"ESC in a hurry", "^[A ^ ^ ^", "Up Escape*3"},
            {"ESC held back", "^\r ^\x7f ^ ^[B ^ ^OQ ^ ^\t",

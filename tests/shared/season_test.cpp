@@ -14,16 +14,34 @@ namespace {
 using namespace std::literals;
 
 TEST(RecordBytes, LieAtTheirOffsets) {
+  GameRecord game = Game(402, "Seattle", "Boston")
+                        .Lines("-200", "9.0")
+                        .Starters("L Cole", "R Ames")
+                        .Numbered()
+                        .Away();
+  game.Reserved = 9;
+  game.Stadium = StadiumCode::Unknown;  // so that it equals neither the site nor the surface
+  const TeamRecord team{Name("Club"), SurfaceCode::Natural, StadiumCode::Dome, LeagueCode::Unknown,
+                        DivisionCode::NlWest};
+  const ConfigRecord config{.Year = 1996,
+                            .GameCounts{1, 2, 3, 4, 5, 6, 7, 8, 9},
+                            .FavAdvantage = 0.5,
+                            .DogAdvantage = 2,
+                            .HomeAdvantage = 1.5};
   // clang-format off
-  EXPECT_EQ(EncodeRecord(SmallSeason()[1]),
-            "\0\0" "\x92\1" "\1\0" "\2\0" "\2\0"
-            "Seattle       " "\3\0" "Cole          " "L" "\2\0"
-            "\x20\0" "\2\0" "\6\0" "\1\0" "\3\0" "\x08\0"
-            "\x66\x66\xC6\x40" "\x09\0" "\7\0" "\6\0" "\2\0" "\5\0" "\1\0" "\x7F\0" "\x6B\0" "\x20\0"
+  EXPECT_EQ(EncodeRecord(game),
+            "\x09\0" "\x92\1" "\2\0" "\1\0" "\0\0"
+            "Seattle       " "\3\0" "Cole          " "L" "\x0A\0"
+            "\x3D\0" "\x0C\0" "\x0D\0" "\x0E\0" "\x0F\0" "\x10\0"
+            "\x66\x66\xC6\x40" "\x11\0" "\x12\0" "\x13\0" "\x14\0" "\x15\0" "\x16\0" "\x7B\0" "\x18\0" "\x19\0"
             "-200" "9.0 "
-            "Boston        " "\1\0" "Byrd          " "L" "\7\0"
-            "\x25\0" "\7\0" "\x0B\0" "\6\0" "\3\0" "\3\0"
-            "\x66\x66\xC6\x40" "\4\0" "\2\0" "\1\0" "\2\0" "\5\0" "\1\0" "\x7A\0" "\x66\0" "\x1B\0"sv);
+            "Boston        " "\1\0" "Ames          " "R" "\x28\0"
+            "\x5B\0" "\x2A\0" "\x2B\0" "\x2C\0" "\x2D\0" "\x2E\0"
+            "\x33\x33\xA3\x40" "\x2F\0" "\x30\0" "\x31\0" "\x32\0" "\x33\0" "\x34\0" "\x99\0" "\x36\0" "\x37\0"sv);
+  EXPECT_EQ(EncodeRecord(team), "Club          " "\1\0" "\2\0" "\0\0" "\6\0"sv);
+  EXPECT_EQ(EncodeRecord(config),
+            "\xCC\7" "\1\0\2\0\3\0\4\0\5\0\6\0\7\0\x08\0\x09\0"s + std::string(32, '\0') +
+            "\0\0\0\x3F" "\0\0\0\x40" "\0\0\xC0\x3F"s);
   const ScratchFolder folder;
   EXPECT_EQ(folder.Read("QZ.CFG"),
             "\xCB\7" "\x28\0" "\x14\0\x14\0\x14\0\x14\0\x14\0" "\x0A\0\x0A\0"s + std::string(34, '\0') +

@@ -37,6 +37,17 @@ void FillBoxScore(TeamSide& side, int r, int a) {
   side.PitBF = Short(25 + a);
 }
 
+void NumberBoxScore(TeamSide& s, int next, float innings) {
+  for (std::int16_t* count :
+       {&s.Runs, &s.BatAB, &s.BatR, &s.BatH, &s.BatRBI, &s.BatBB, &s.BatSO, &s.PitH, &s.PitR,
+        &s.PitER, &s.PitBB, &s.PitSO, &s.PitHR, &s.PitPT, &s.PitST, &s.PitBF}) {
+    *count = Short(next++);
+  }
+  s.BatAB = Short(s.BatAB + 50);
+  s.PitIP = innings;
+  s.PitPT = Short(s.PitPT + 100);
+}
+
 }  // namespace
 
 Game::Game(int date, std::string_view favorite, std::string_view underdog) {
@@ -59,10 +70,14 @@ Game& Game::Away() {
   return *this;
 }
 
-Game& Game::InDome() {
+Game& Game::OnTurf() {
   record_.Surface = SurfaceCode::Artificial;
-  record_.Stadium = StadiumCode::Dome;
   return *this;
+}
+
+Game& Game::InDome() {
+  record_.Stadium = StadiumCode::Dome;
+  return OnTurf();
 }
 
 Game& Game::Starters(std::string_view favorite, std::string_view underdog) {
@@ -85,10 +100,16 @@ Game& Game::BoxScore(int favorite, int underdog) {
   return Score(favorite, underdog);
 }
 
+Game& Game::Numbered() {
+  NumberBoxScore(record_.Fav, 10, 6.2F);
+  NumberBoxScore(record_.Dog, 40, 5.1F);
+  return *this;
+}
+
 std::vector<GameRecord> SmallSeason() {
   // clang-format off
   return {
-    Game(401, "Boston", "Seattle").Lines("-150", "8.5") .Starters("R Ames", "L Cole").BoxScore(5, 3),
+    Game(401, "Boston", "Seattle").Lines("-150", "8.5") .Starters("R Ames", "L Cole").BoxScore(5, 3).OnTurf(),
     Game(402, "Seattle", "Boston").Lines("-200", "9.0") .Starters("L Cole", "L Byrd").BoxScore(2, 7).InDome(),
     Game(403, "Boston", "Texas")  .Lines("PK", "10.0")  .Starters("R Ames", "R Dunn").BoxScore(1, 4).Away(),
     Game(404, "Texas", "Boston")  .Lines("-110", "")    .Starters("R Dunn", "L Byrd").Score(2, 2),

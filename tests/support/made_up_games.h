@@ -15,7 +15,8 @@ class Game {
 
   Game& Lines(std::string_view line, std::string_view total = "");
   Game& Away();
-  Game& InDome();
+  Game& OnTurf();
+  Game& InDome();  // and on turf
 
   // Each as its arm and name: "R Ames".
   Game& Starters(std::string_view favorite, std::string_view underdog);
@@ -26,6 +27,12 @@ class Game {
   //   AB 30+r   R r   H r+4   RBI r-1   BB 3   SO 10-r
   //   IP 6.2   H a+2   R a   ER a-1   BB 2   SO 5   HR 1   PT 120+a   ST 100+a   BF 25+a
   Game& BoxScore(int favorite, int underdog);
+
+  // A score and box score in which no two numbers are equal, so that none can pass for another:
+  //              Runs   AB R  H  RBI BB SO   IP  H  R  ER BB SO HR PT  ST  BF
+  //   favourite  10     61 12 13 14  15 16   6.2 17 18 19 20 21 22 123 24  25
+  //   underdog   40     91 42 43 44  45 46   5.1 47 48 49 50 51 52 153 54  55
+  Game& Numbered();
 
   operator GameRecord() const { return record_; }
 

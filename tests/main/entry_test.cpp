@@ -38,6 +38,11 @@ TEST_F(Entry, AddsAConfirmedGameBehindTheOthersOfItsDate) {
   std::vector<GameRecord> expected = SmallSeason();
   expected.insert(expected.begin() + 2, Game(402, "Seattle", "Atlanta").InDome());
   ExpectStored(expected);
+
+  Main(AddGames(407) + "Down*16 Enter Up*15 Enter Enter");
+  expected.emplace_back(Game(407, "Cincinnati", "Boston").OnTurf()).Fav.Division =
+      DivisionCode::NlCent;
+  ExpectStored(expected);
 }
 
 TEST_F(Entry, AddsNothingFromAnEmptyTeamList) {

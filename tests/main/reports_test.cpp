@@ -179,6 +179,17 @@ TEST_F(Reports, TakeEachNumberFromItsOwnFieldAndSide) {
 │Underdog      │ 5.10 │47.00│48.00│49.00│50.00│51.00│52.000 │                  │)");
 }
 
+// The final scores add up to 50 a game, the batters' runs to 54.
+TEST_F(Reports, HalfEnteredBoxScoresCountInStatAnalysisButNotForTheLeaders) {
+  ListFourClubs();
+  std::vector<GameRecord> games(2, Game(401, "Boston", "Texas").Numbered());
+  games[0].Fav.BatAB = 0;
+  games[1].Fav.PitIP = games[1].Dog.PitIP = 0;
+  SetGames(games);
+  EXPECT_EQ(Trends(3, "Enter").Text(4, 1, 14), "│   2  │  100│");
+  EXPECT_EQ(Leaders(1, "").Text(4, 20, 3), "  0");
+}
+
 TEST_F(Reports, SituationReportCountsOnlyGamesWithAFavorite) {
   EXPECT_EQ(Trends(2).Rows(5, 15), R"(
 │All Games                 │   1│.333%│$ -100│ 3.00│   │   1│.333%│$   90│ 4.00│
@@ -192,6 +203,18 @@ TEST_F(Reports, SituationReportCountsOnlyGamesWithAFavorite) {
 │RH-Fav VS LH-Dog          │   1│.500%│$  100│ 3.50│   │   0│     │$ -100│ 2.50│
 │LH-Fav VS RH-Dog          │   0│     │$    0│     │   │   0│     │$    0│     │
 │LH-Fav VS LH-Dog          │   0│     │$ -200│ 2.00│   │   1│*100%│$  190│ 7.00│)");
+}
+
+TEST_F(Reports, SituationReportTellsSitesAndArmsApart) {
+  const Game won = Game(401, "A", "B").Lines("-110").Score(1, 0);
+  std::vector<GameRecord> games{Game(won).Starters("R a", "R b")};
+  games.insert(games.end(), 2, Game(won).Starters("R a", "L b"));
+  games.insert(games.end(), 3, Game(won).Starters("L a", "R b").Away());
+  SetGames(games);
+  const Shot shot = Trends(2);
+  std::string wins;
+  for (const int row : {7, 12, 13, 14, 15}) wins += shot.Text(row, 32, 1);
+  EXPECT_EQ(wins, "31230");
 }
 
 TEST_F(Reports, SituationReportShowsMoneyBeyondSixteenBits) {

@@ -56,7 +56,11 @@ TEST_F(TeamView, SumsTheLog) {
 }
 
 TEST_F(TeamView, TakesEachNumberFromItsOwnFieldAndSide) {
-  SetGames({Game(401, "Texas", "Boston").Numbered()});
+  std::vector<GameRecord> games(3, Game(401, "Texas", "Boston").Numbered());
+  // What is not entered does not lower an average.
+  games[1].Dog.PitIP = 0;
+  games[2].Dog.PitPT = 0;
+  SetGames(games);
   const Shot totals = Boston("F1");
   EXPECT_EQ(Boston("").Rows(6, 6) + Boston("Tab").Rows(6, 6) + totals.Rows(12, 14, 2) +
                 totals.Rows(20, 22, 2),

@@ -50,10 +50,12 @@ TEST_F(MatchUp, OfStartersSumsTheirOwnStartsAndLogsThemAll) {
 }
 
 TEST_F(MatchUp, OfStartersTakesEachNumberFromItsOwnFieldAndSide) {
-  SetGames({Game(401, "Texas", "Boston").Numbered(), Game(406, "Boston", "Texas")});
+  SetGames({Game(401, "Texas", "Boston").Starters("R Dunn", "L Byrd").Numbered(),
+            Game(402, "Texas", "Boston").Starters("R Cole", "L Ames").BoxScore(2, 1),
+            Game(406, "Boston", "Texas").Starters("L Byrd", "R Dunn")});
   EXPECT_EQ(Starters("=1 Enter").Rows(6, 7), R"(
-│**************│    │ 1│ 0│$    0│40.00│10.00│ 1 │ 5.10│47.00│49.00│50.00│51.00│
-│**************│    │ 0│ 1│$    0│10.00│40.00│ 1 │ 6.20│17.00│19.00│20.00│21.00│)");
+│Byrd          │    │ 1│ 0│$    0│40.00│10.00│ 1 │ 5.10│47.00│49.00│50.00│51.00│
+│Dunn          │    │ 0│ 1│$    0│10.00│40.00│ 1 │ 6.20│17.00│19.00│20.00│21.00│)");
 }
 
 TEST_F(MatchUp, LogsAreCappedAndScroll) {

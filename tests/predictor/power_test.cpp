@@ -51,6 +51,8 @@ TEST_F(Power, BoardMarksAPickThatLeadsInAllSixTerms) {
 
   std::vector<GameRecord> games = SmallSeason();
   ++games[4].Dog.BatBB;
+  // The other league, which has no totals yet, plays the day's first game.
+  games.insert(games.begin() + 5, Game(406, "Atlanta", "X"));
   SetGames(games);
   EXPECT_EQ(Board("=2 Enter F2").Text(8, 2, 15), " 1  **  Seattle");
   EXPECT_THAT(folder_.Read("P-PICKS.TXT"), HasSubstr("\n 1   **  Seattle"));
@@ -67,6 +69,8 @@ TEST(PowerModel, TestsACountFromTheFavoritesSideOnlyAndTakesItsLeague) {
   EXPECT_EQ(american.Runs, 4);
   EXPECT_EQ(leagues.Of(atlanta_favored).Runs, 0);
   EXPECT_EQ(leagues.Of(Game(402, "Boston", "Texas")).Runs, 4);
+  const std::vector<GameRecord> numbered{Game(401, "Boston", "Texas").Numbered()};
+  EXPECT_EQ(LeagueGroups(numbered, date).Of(boston_favored).Runs, 10 + 40);
 
   const PowerForecast as_underdog = PowerModel(boston_favored, past, american, 5).Dog;
   EXPECT_THAT(as_underdog.PredictedStat, ElementsAre(33, 3, 7, 0, 3, 7));

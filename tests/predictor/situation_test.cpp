@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "predictor/figures/situation_handicapper.h"
@@ -32,6 +34,8 @@ TEST_F(Situations, AnalysisShowsEveryStep) {
 │Margin of Victory....... 0.60 Runs                                            │
 │Predicted OU Result..... Over                                                 │
 │Predicted OU Margin..... 2.29 Runs                                            │)");
+  const Shot on_turf = Predictor("Enter" + Date(401) + "Enter");
+  EXPECT_EQ(on_turf.Text(10, 13, 5) + on_turf.Text(11, 13, 9), "(ART)(OUTDOOR)");
 }
 
 TEST_F(Situations, NothingOfTheDayOrLaterFeedsItsPrediction) {
@@ -68,15 +72,30 @@ TEST_F(Situations, NoScreenHeedsAnUnplayedGameOrTheDayItself) {
   }
 }
 
-TEST(SituationHandicapper, GivesEachSituationItsOwnWindow) {
-  const std::vector<GameRecord> season(9, Game(401, "Boston", "Texas").Score(2, 1));
-  const ConfigRecord settings{.GameCounts{1, 2, 3, 4, 5, 6, 7, 8, 9}};
-  const GameRecord game = Game(402, "Boston", "Texas");
-  Count window = 0;
-  for (const auto forecast = SituationHandicapper(game, PastGames(season, game.Date), settings);
-       const SituationTally& tally : forecast.Dog.Tallies) {
-    EXPECT_EQ(tally.Games, ++window);
-  }
+TEST(SituationHandicapper, GivesEachSituationItsOwnLikenessAndWindow) {
+  const GameRecord game = Game(401, "Boston", "Texas").Starters("R Ames", "L Dunn").Score(2, 1);
+  std::array<GameRecord, kSituations> unlike;  // the k-th differs in the k-th situation alone
+  unlike.fill(game);
+  unlike[1].FavSite = SiteCode::Away;
+  unlike[2].Surface = SurfaceCode::Artificial;
+  unlike[3].Stadium = StadiumCode::Dome;
+  unlike[4].Dog.Division = DivisionCode::AlCent;
+  unlike[5].Dog.Arm = 'R';
+  unlike[6].Dog.Team = Name("Seattle");
+  unlike[7].Fav.Pitcher = Name("Byrd");
+  std::vector<GameRecord> season;
+  for (std::size_t k = 0; k < kSituations; ++k) season.insert(season.end(), k, unlike[k]);
+
+  const auto games_used = [&](const ConfigRecord& settings) {
+    const auto forecast = SituationHandicapper(game, PastGames(season, DateCode{402}), settings);
+    std::array<Count, kSituations> counts{};
+    std::ranges::transform(forecast.Fav.Tallies, counts.begin(), &SituationTally::Games);
+    return counts;
+  };
+  EXPECT_THAT(games_used({.GameCounts{99, 99, 99, 99, 99, 99, 99, 99}}),
+              ElementsAre(28, 27, 26, 25, 24, 23, 22, 21));
+  EXPECT_THAT(games_used({.GameCounts{1, 2, 3, 4, 5, 6, 7, 8}}),
+              ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
 TEST(SituationHandicapper, UsesTheLatestGamesOfSituationsThatBothClubsHave) {

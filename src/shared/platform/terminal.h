@@ -77,7 +77,7 @@ class Terminal {
   // Sleeps until a key comes, or throws TerminalClosed.
   virtual Keystroke AwaitKey() = 0;
 
-  // Discards one key if one has already been pressed.
+  // Discards one key if one has already been pressed, unless it came in one piece with an ESC.
   virtual void DropWaitingKey() = 0;
 
   virtual void Beep() = 0;
